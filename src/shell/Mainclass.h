@@ -1,0 +1,73 @@
+#pragma once
+
+// The game shell: root of the game's display tree, its pages are the frames of its timeline.
+// This header is the contract the rooms, the level files and the driver rely on; the shell's
+// own internals may grow behind it.
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/Platform.h"
+#include "shell/MemberTable.h"
+
+namespace shell {
+
+class LevelDownload;
+
+class Mainclass : public plat::Timeline, public MemberTable {
+public:
+    explicit Mainclass(plat::Platform& platform);
+    ~Mainclass() override;
+
+    // --- state shared with the rooms (indexed 1..24 where per level)
+    int lev = 19;
+    std::weak_ptr<plat::DisplayObject> bgClip;  // the current built-in room
+    std::array<int, 25> tId{};                  // tId1..tId24
+    std::array<int, 25> timeCount{};            // timeCount1..timeCount24
+    std::array<int, 25> gameScore{};            // gameScore1..gameScore24
+    std::array<std::string, 25> min, sec;       // min1..min24, sec1..sec24
+    double selectCnt = 19;
+
+    // --- members the rooms call
+    void showPage(const std::string& label);
+    void showPage(int frame);
+    void interAdFun();
+    void incFunc();
+    void timerFunc(int n);
+    void scoreFunc(int n);
+    // The clock's start: stops the interval tId[n] holds, then tId[n] takes a new repeating
+    // 1000 ms call of timerFunc(n).
+    void startClock(int n);
+    // Page objects the rooms show and hide (null when the game page is not shown).
+    plat::DisplayObject* ophide() const { return child("ophide"); }
+    plat::DisplayObject* options() const { return child("options"); }
+    plat::DisplayObject* cont_mc() const { return child("cont_mc"); }
+    plat::DisplayObject* loader_mc() const { return child("loader_mc"); }
+    // The room in bgClip, as its class (null when it is not one).
+    template <class T>
+    T* room() const {
+        auto r = bgClip.lock();
+        return dynamic_cast<T*>(r.get());
+    }
+    // The scope of the shell's own delays and intervals (level clocks among them).
+    plat::Scope& scope() { return scope_; }
+
+    // --- by-name members (MemberTable)
+    std::optional<Value> getMember(const std::string& name) override;
+    bool callMember(const std::string& name, const std::vector<Value>& args, std::string* error) override;
+
+private:
+    plat::Scope scope_;
+    std::unique_ptr<LevelDownload> download_;
+};
+
+// The shell of the game a platform runs (null before it exists).
+inline Mainclass* shellOf(plat::Platform& p) { return p.gameAs<Mainclass>(); }
+
+// Registers the shell's classes (Mainclass, the preloader, the shell's buttons and panels).
+void registerClasses(plat::Registry& registry);
+// Registers the build settings with their defaults (addresses, advert units, level server).
+void defineSettings(plat::Settings& settings);
+
+}  // namespace shell
