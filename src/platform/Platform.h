@@ -74,6 +74,11 @@ struct Platform {
 
     // The work of one displayed frame: EnterFrame notices, playing timelines, tweens.
     void frameWork();
+    // An object taken off the display from inside its own code stays alive until then.
+    void keepUntilNextFrame(ObjectPtr o) { graveyard_.push_back(std::move(o)); }
+
+private:
+    std::vector<ObjectPtr> graveyard_;
 };
 
 std::filesystem::path defaultAssetDir();

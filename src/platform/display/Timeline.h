@@ -81,7 +81,7 @@ private:
     const Symbol* symbol_ = nullptr;
     // Objects created for the symbol's child entries, by entry index.
     std::vector<std::weak_ptr<DisplayObject>> placed_;
-    int entering_ = 0;  // nesting depth of frame entries on this object
+    bool deferEntry_ = false;  // set while a parent places it: the parent's entry enters it
 };
 
 }  // namespace plat

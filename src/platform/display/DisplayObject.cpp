@@ -1,0 +1,168 @@
+#include "platform/display/DisplayObject.h"
+
+#include <algorithm>
+
+#include "platform/Platform.h"
+#include "platform/display/Stage.h"
+
+namespace plat {
+
+DisplayObject::DisplayObject(Platform& platform) : platform_(&platform) {}
+
+DisplayObject::~DisplayObject() {
+    // Children outlive us only if someone else holds them; they must not point back here.
+    for (auto& c : children_) c->parent_ = nullptr;
+}
+
+DisplayObject* DisplayObject::child(const std::string& name) const {
+    for (auto& c : children_)
+        if (c->name_ == name) return c.get();
+    return nullptr;
+}
+
+ObjectPtr DisplayObject::childPtr(const std::string& name) const {
+    for (auto& c : children_)
+        if (c->name_ == name) return c;
+    return nullptr;
+}
+
+int DisplayObject::childIndex(const DisplayObject* c) const {
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == c) return static_cast<int>(i);
+    return -1;
+}
+
+DisplayObject* DisplayObject::addChild(ObjectPtr c) { return addChildAt(std::move(c), numChildren()); }
+
+DisplayObject* DisplayObject::addChildAt(ObjectPtr c, int index) {
+    if (!c || c.get() == this) return nullptr;
+    // An object can't become its own descendant.
+    for (DisplayObject* p = this; p; p = p->parent_)
+        if (p == c.get()) return nullptr;
+    bool first = false;
+    if (c->parent_ == this) {
+        int at = childIndex(c.get());
+        children_.erase(children_.begin() + at);
+    } else {
+        if (c->parent_) c->parent_->removeChild(c.get());
+        first = true;
+    }
+    index = std::clamp(index, 0, numChildren());
+    children_.insert(children_.begin() + index, c);
+    c->parent_ = this;
+    changed();
+    if (first) c->addedToParent();
+    return c.get();
+}
+
+ObjectPtr DisplayObject::removeChild(DisplayObject* c) {
+    int at = childIndex(c);
+    if (at < 0) return nullptr;
+    ObjectPtr keep = children_[at];
+    children_.erase(children_.begin() + at);
+    keep->parent_ = nullptr;
+    changed();
+    return keep;
+}
+
+void DisplayObject::removeFromParent() {
+    if (!parent_) return;
+    // The caller may be running inside this object: it lives on until the next frame's work.
+    ObjectPtr keep = parent_->removeChild(this);
+    if (keep) platform_->keepUntilNextFrame(std::move(keep));
+}
+
+DisplayObject* DisplayObject::root() {
+    DisplayObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return o;
+}
+
+Stage* DisplayObject::stage() const {
+    const DisplayObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(o));
+}
+
+bool DisplayObject::onStage() const { return stage() != nullptr; }
+
+void DisplayObject::setGlow(std::optional<Glow> g) {
+    if (g) g->alpha = std::min(g->alpha, 1.0);
+    glow_ = g;
+    changed();
+}
+
+void DisplayObject::changed() const {
+    if (platform_ && platform_->stage) platform_->stage->markDirty();
+}
+
+Transform DisplayObject::globalTransform() const {
+    Transform t = localTransform();
+    for (const DisplayObject* p = parent_; p; p = p->parent_) {
+        if (dynamic_cast<const Stage*>(p)) break;
+        t = p->localTransform() * t;
+    }
+    return t;
+}
+
+Rect DisplayObject::ownBounds() const {
+    if (!look_.hasBox()) return Rect{};
+    return Rect::of(look_.x, look_.y, look_.w, look_.h);
+}
+
+Rect DisplayObject::localBounds() const {
+    Rect r = ownBounds();
+    for (auto& c : children_) r.unite(c->localTransform().applyRect(c->localBounds()));
+    return r;
+}
+
+Rect DisplayObject::boundsIn(const DisplayObject* space) const {
+    Transform toStage = globalTransform();
+    Transform t = space ? space->globalTransform().inverse() * toStage : toStage;
+    // Each own box and child box separately, so a rotated child is bounded tightly.
+    Rect out = t.applyRect(ownBounds());
+    for (auto& c : children_) {
+        Rect cb = c->boundsIn(space);
+        out.unite(cb);
+    }
+    return out;
+}
+
+bool DisplayObject::hitTestObject(const DisplayObject& other) const {
+    return boundsIn(nullptr).intersects(other.boundsIn(nullptr));
+}
+
+void DisplayObject::on(EventType type, const std::string& key, Handler h) {
+    if (hasListener(type, key)) return;
+    listeners_.push_back(Listener{type, key, std::make_shared<Handler>(std::move(h))});
+}
+
+void DisplayObject::off(EventType type, const std::string& key) {
+    std::erase_if(listeners_, [&](const Listener& l) { return l.type == type && l.key == key; });
+}
+
+bool DisplayObject::hasListener(EventType type, const std::string& key) const {
+    return std::any_of(listeners_.begin(), listeners_.end(),
+                       [&](const Listener& l) { return l.type == type && l.key == key; });
+}
+
+bool DisplayObject::hasListeners(EventType type) const {
+    return std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& l) { return l.type == type; });
+}
+
+void DisplayObject::runListeners(Event& e) {
+    // A snapshot: handlers may add or remove listeners; one removed meanwhile does not run.
+    std::vector<std::pair<std::string, std::shared_ptr<Handler>>> now;
+    for (auto& l : listeners_)
+        if (l.type == e.type) now.emplace_back(l.key, l.fn);
+    ObjectPtr keep = shared_from_this();
+    for (auto& [key, fn] : now) {
+        bool still = std::any_of(listeners_.begin(), listeners_.end(),
+                                 [&](const Listener& l) { return l.type == e.type && l.fn == fn; });
+        if (!still) continue;
+        e.currentTarget = this;
+        (*fn)(e);
+    }
+}
+
+}  // namespace plat
