@@ -1,0 +1,54 @@
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/clock/Clock.h"
+#include "platform/services/EventLog.h"
+
+namespace testsupport {
+
+// A virtual clock and an event log whose lines are kept for the test to read.
+struct LoggedClock {
+    plat::Clock clock;
+    std::ostringstream out;  // untouched while the sink is set
+    plat::EventLog log{clock, out};
+    std::vector<std::string> lines;
+
+    LoggedClock() {
+        log.setSink([this](const std::string& line) { lines.push_back(line); });
+    }
+    bool logged(const std::string& line) const {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    // The lines that contain `part`.
+    std::vector<std::string> linesWith(const std::string& part) const {
+        std::vector<std::string> found;
+        for (auto& l : lines)
+            if (l.find(part) != std::string::npos) found.push_back(l);
+        return found;
+    }
+};
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string readFile(const std::filesystem::path& p);
+void writeFile(const std::filesystem::path& p, const std::string& text);
+// The names of the files in a folder, sorted.
+std::vector<std::string> fileNames(const std::filesystem::path& dir);
+
+}  // namespace testsupport
