@@ -63,6 +63,8 @@ public:
     void setFrameWork(std::function<void()> fn) { frameWork_ = std::move(fn); }
 
     // Runs everything up to and including `target` in time order, then stays at `target`.
+    // Asked from inside one of the clock's own calls it does nothing: time moves only from
+    // outside, so nothing queued runs inside the script that is running.
     void advanceTo(int64_t target);
     void advanceBy(int64_t ms) { advanceTo(now_ + ms); }
     // Runs what is due now (0 ms delays and those they set), without advancing.
@@ -99,6 +101,7 @@ private:
     uint64_t seq_ = 0;
     uint64_t scopeSeq_ = 0;
     int intervalSeq_ = 0;
+    int depth_ = 0;  // advances in progress (0 or 1)
     std::map<Key, Entry> queue_;
     std::map<int, Key> intervals_;    // handle -> queue key
     std::map<uint64_t, Key> delays_;  // delay id (seq) -> queue key

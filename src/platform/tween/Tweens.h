@@ -65,11 +65,14 @@ private:
         bool dead = false;
     };
     void add(Tween t);
+    void kill(std::list<Tween>::iterator it);
+    static double valueAt(const Tween& t, int64_t elapsed);
     static void apply(DisplayObject& o, Prop p, double v);
     static double read(const DisplayObject& o, Prop p);
 
     Clock& clock_;
     std::list<Tween> list_;
+    bool stepping_ = false;
 };
 
 }  // namespace plat

@@ -1,0 +1,83 @@
+#include "driver/RunScript.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace drivertest {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string quoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string lastLine(const std::string& text) {
+    std::istringstream in(text);
+    std::string last;
+    for (std::string l; std::getline(in, l);)
+        if (!l.empty()) last = l;
+    return last;
+}
+
+Run run(Folder folder, const std::vector<std::string>& args, const std::vector<std::string>& env) {
+    Run r(std::move(folder));
+    std::string cmd = "env";
+    for (const auto& e : env) cmd += " " + quoted(e);
+    cmd += " " + quoted(ROOMESCAPE_BINARY);
+    for (const auto& a : args) cmd += " " + quoted(a);
+    cmd += " </dev/null >" + quoted((r.dir() / "out").string()) + " 2>" + quoted((r.dir() / "err").string());
+    int rc = std::system(cmd.c_str());
+    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    r.out = slurp(r.dir() / "out");
+    r.err = slurp(r.dir() / "err");
+    return r;
+}
+
+}  // namespace
+
+Folder::Folder() {
+    std::string tmpl = (fs::temp_directory_path() / "roomescape-driver-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary folder");
+    path_ = tmpl;
+}
+
+Folder::~Folder() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+}
+
+std::string Run::lastOut() const { return lastLine(out); }
+std::string Run::lastErr() const { return lastLine(err); }
+
+Run runScript(const std::string& script, const std::vector<std::string>& args, const std::vector<std::string>& env) {
+    Folder folder;
+    const std::string dir = folder.path().string();
+    std::string text = script;
+    for (auto at = text.find("{dir}"); at != std::string::npos; at = text.find("{dir}", at + dir.size()))
+        text.replace(at, 5, dir);
+    std::ofstream(folder.path() / "test.script") << text;
+    std::vector<std::string> all{"--headless", "--script", dir + "/test.script", "--store", dir + "/store"};
+    all.insert(all.end(), args.begin(), args.end());
+    return run(std::move(folder), all, env);
+}
+
+Run runBinary(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+    return run(Folder{}, args, env);
+}
+
+}  // namespace drivertest

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace drivertest {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class Folder {
+public:
+    Folder();
+    ~Folder();
+    Folder(Folder&& o) noexcept : path_(std::exchange(o.path_, {})) {}
+    Folder& operator=(Folder&&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// One run of the game binary, its streams read back once it has ended.
+struct Run {
+    explicit Run(Folder f) : folder(std::move(f)) {}
+    int status = -1;
+    std::string out, err;
+    Folder folder;  // the run's own folder: its script, its store, whatever it wrote
+
+    const std::filesystem::path& dir() const { return folder.path(); }
+    // The last non-empty line of each stream.
+    std::string lastOut() const;
+    std::string lastErr() const;
+};
+
+// `--headless --script FILE --store DIR` and then `args`; the script is written as given, with
+// every `{dir}` replaced by the run's folder. `env` holds KEY=VALUE pairs for the run.
+Run runScript(const std::string& script, const std::vector<std::string>& args = {},
+              const std::vector<std::string>& env = {});
+// Exactly `args`, in a fresh folder.
+Run runBinary(const std::vector<std::string>& args, const std::vector<std::string>& env = {});
+
+}  // namespace drivertest

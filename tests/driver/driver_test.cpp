@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "driver/RunScript.h"
+
+using drivertest::Folder;
+using drivertest::runBinary;
+using drivertest::runScript;
+
+namespace {
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+struct Case {
+    const char* name;
+    const char* script;
+    int status;
+    const char* lastLine;  // a fragment of the last line: of stdout on success, of stderr otherwise
+};
+
+}  // namespace
+
+// Scripts that only reach the stage, so they hold whatever the game's pages show.
+TEST(Driver, ExitStatusesAndTheirLastLines) {
+    const Case cases[] = {
+        {"empty script", "# nothing\n\n", 0, "script ok: 0 commands, 0 expectations"},
+        {"wait 0 runs what is due", "wait 0\nwait 250\n", 0, "script ok: 2 commands, 0 expectations"},
+        {"exists of a missing path is false, not an error",
+         "expect stage.nosuch.exists == false\nexpect stage.exists == true\nexpect stage.nosuch.exists != true\n", 0,
+         "script ok: 3 commands, 3 expectations"},
+        {"numbers compare as numbers", "expect stage.x == 0.0\nexpect stage.alpha != 0.5\nexpect stage.scaleX == 1\n",
+         0, "script ok: 3 commands, 3 expectations"},
+        {"until that holds at once", "until stage.visible == true\n", 0, "script ok: 1 commands, 1 expectations"},
+        {"expectation that does not hold", "wait 10\nexpect stage.visible == false\n", 1,
+         "line 2: expect stage.visible == false: stage.visible is true, expected == false"},
+        {"unknown path names the path", "tap stage.nosuch.button\n", 1,
+         "line 1: tap stage.nosuch.button: no object at 'stage.nosuch.button'"},
+        {"other property of a missing path fails", "\n# lead\nexpect stage.nosuch.visible == true\n", 1,
+         "line 3: expect stage.nosuch.visible == true: no object at 'stage.nosuch'"},
+        {"until that times out", "until stage.nosuch.exists == true 300\n", 1,
+         "line 1: until stage.nosuch.exists == true 300: timed out after 300 ms"},
+        {"unknown shell member", "print $noSuchMember\n", 1, "line 1: print $noSuchMember: the shell has no member"},
+        {"text of an object that is not a text field", "print stage.text\n", 1, "is not a text field"},
+    };
+    for (const auto& c : cases) {
+        auto r = runScript(c.script);
+        EXPECT_EQ(r.status, c.status) << c.name << "\nstdout:\n" << r.out << "\nstderr:\n" << r.err;
+        const std::string last = c.status == 0 ? r.lastOut() : r.lastErr();
+        EXPECT_TRUE(has(last, c.lastLine)) << c.name << ": last line is '" << last << "'";
+    }
+}
+
+TEST(Driver, MalformedLineExitsTwoWithItsLineNumberBeforeAnythingRuns) {
+    const std::pair<const char*, const char*> bad[] = {
+        {"frobnicate", "unknown command"},
+        {"wait", "expected wait MS"},
+        {"wait -5", "bad milliseconds"},
+        {"wait soon", "bad milliseconds"},
+        {"tap", "expected one PATH"},
+        {"drag a.b", "expected drag PATH TARGET"},
+        {"tapat 10", "expected tapat X Y"},
+        {"tapat 10 y", "bad y"},
+        {"key front", "expected key back"},
+        {"background now", "expected no arguments"},
+        {"expect stage.exists = true", "unknown operator"},
+        {"expect stage.colour == red", "unknown property 'colour'"},
+        {"expect stage == true", "expected PATH.PROP or $NAME"},
+        {"expect stage.exists ==", "missing value"},
+        {"until $lev", "expected SUBJECT OP VALUE"},
+        {"print", "expected print PATH.PROP"},
+        {"tree a b", "expected tree [PATH]"},
+        {"shot", "expected shot FILE"},
+    };
+    for (const auto& [line, reason] : bad) {
+        // Line 4, after a comment and a blank line; the good command before it never runs.
+        auto r = runScript(std::string("# a script\n\nexpect stage.exists == false\n") + line + "\n");
+        EXPECT_EQ(r.status, 2) << line << "\n" << r.err;
+        EXPECT_EQ(r.lastErr().rfind(std::string("line 4: ") + line + ": ", 0), 0u) << r.lastErr();
+        EXPECT_TRUE(has(r.lastErr(), reason)) << line << ": " << r.lastErr();
+        EXPECT_FALSE(has(r.out, "script ok")) << line;
+    }
+}
+
+TEST(Driver, BadUsageExitsTwo) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--headless"},
+        {"--headless", "--script"},
+        {"--headless", "--script", "/nonexistent/folder/x.script"},
+        {"--headless", "--script", "-", "--ads", "sometimes"},
+        {"--headless", "--script", "-", "--seed", "-3"},
+        {"--headless", "--script", "-", "--set", "noequals"},
+        {"--headless", "--script", "-", "--set", "noSuchSetting=1"},
+        {"--headless", "--script", "-", "--frobnicate"},
+    };
+    for (const auto& args : bad) {
+        auto r = runBinary(args);
+        std::string shown;
+        for (auto& a : args) shown += a + " ";
+        EXPECT_EQ(r.status, 2) << shown << "\n" << r.err;
+        EXPECT_FALSE(r.err.empty()) << shown;
+    }
+    auto r = runBinary({"--headless", "--script", "-", "--set", "noSuchSetting=1"});
+    EXPECT_TRUE(has(r.err, "noSuchSetting")) << r.err;
+}
+
+TEST(Driver, PrintAndTreeWriteToStandardOutput) {
+    auto r = runScript("print stage.x\nprint stage.visible\nprint stage.nosuch.exists\ntree\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has(r.out, "stage.x = 0\n"));
+    EXPECT_TRUE(has(r.out, "stage.visible = true\n"));
+    EXPECT_TRUE(has(r.out, "stage.nosuch.exists = false\n"));
+    EXPECT_TRUE(has(r.out, "\nstage Stage frame=1/1 x=0 y=0 visible=true alpha=1\n")) << r.out;
+}
+
+TEST(Driver, KnownSettingAndOptionsAreTaken) {
+    auto r = runScript("wait 100\n", {"--ads", "instant", "--seed", "7", "--set", "levelServer=http://127.0.0.1:9/"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.lastOut(), "script ok: 1 commands, 0 expectations");
+}
+
+TEST(Driver, ShotWritesAPictureOrFails) {
+    auto r = runScript("wait 100\nshot {dir}/screen.png\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream png(r.dir() / "screen.png", std::ios::binary);
+    char sig[4] = {};
+    png.read(sig, 4);
+    EXPECT_EQ(std::string(sig, 4), "\x89PNG");
+
+    auto bad = runScript("shot {dir}/no/such/folder/screen.png\n");
+    EXPECT_EQ(bad.status, 1) << bad.err;
+    EXPECT_TRUE(has(bad.lastErr(), "line 1: shot ")) << bad.lastErr();
+}
+
+TEST(Driver, MalformedLayoutExitsThreeNamingTheFile) {
+    Folder assets;
+    std::filesystem::create_directory(assets.path() / "layout");
+    std::ofstream(assets.path() / "layout" / "broken.json") << R"({"symbols": {"Thing": {"frames": "many"}}})";
+    auto r = runScript("wait 0\n", {}, {"ROOMESCAPE_ASSETS=" + assets.path().string()});
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_TRUE(has(r.err, "broken.json")) << r.err;
+    EXPECT_FALSE(has(r.out, "script ok"));
+}
