@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/support/QuietPlatform.h"
 
 using namespace plat;
 
@@ -24,14 +25,7 @@ struct Timed {
 };
 
 // A platform, for delays tied to objects on the display.
-struct World {
-    std::ostringstream out;
-    Platform p{[this] {
-        PlatformOptions o;
-        o.out = &out;
-        o.seed = 1;
-        return o;
-    }()};
+struct World : QuietPlatform {
     Scope scope{p.clock};
 
     ObjectPtr onStage(const std::string& name) {

@@ -3,20 +3,14 @@
 #include <sstream>
 
 #include "platform/Platform.h"
+#include "platform/support/QuietPlatform.h"
 
 using namespace plat;
 
 namespace {
 
 // A small world: a platform with its log captured, and a layout fixture.
-struct World {
-    std::ostringstream out;
-    Platform p{[this] {
-        PlatformOptions o;
-        o.out = &out;
-        o.seed = 1;
-        return o;
-    }()};
+struct World : QuietPlatform {
     std::vector<std::string> journal;
 
     void layout(const std::string& json) { p.library.loadText(json, "fixture.json"); }

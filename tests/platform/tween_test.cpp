@@ -5,19 +5,13 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/support/QuietPlatform.h"
 
 using namespace plat;
 
 namespace {
 
-struct World {
-    std::ostringstream out;
-    Platform p{[this] {
-        PlatformOptions o;
-        o.out = &out;
-        o.seed = 1;
-        return o;
-    }()};
+struct World : QuietPlatform {
 
     ObjectPtr onStage(double x = 0) {
         auto o = std::make_shared<DisplayObject>(p);
