@@ -96,8 +96,10 @@ bool Clock::runOneDue(int64_t upTo) {
     now_ = std::max(now_, e.due);
     if (e.interval == 0) {
         delays_.erase(e.seq);
+        // The tied object stays alive through the call, even if the call takes it off the display.
+        std::shared_ptr<DisplayObject> obj;
         if (e.tied) {
-            auto obj = e.tie.lock();
+            obj = e.tie.lock();
             if (!obj || !obj->onStage()) return true;
         }
         auto fn = std::move(e.fn);
