@@ -2,6 +2,10 @@
 
 #include <memory>
 
+namespace plat {
+class Settings;
+}
+
 namespace shell {
 
 class Mainclass;
@@ -22,5 +26,9 @@ public:
 private:
     std::unique_ptr<Impl> impl_;
 };
+
+// The settings of the level fetch, for runs and tests that need small limits: `httpLatencyMs`
+// (headless: virtual time until a result is handed over), `httpTimeoutMs`, `httpMaxBytes`.
+void defineDownloadSettings(plat::Settings& settings);
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 // own internals may grow behind it.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 namespace shell {
 
 class LevelDownload;
+struct Progress;
 
 class Mainclass : public plat::Timeline, public MemberTable {
 public:
@@ -28,6 +30,11 @@ public:
     std::array<int, 25> gameScore{};            // gameScore1..gameScore24
     std::array<std::string, 25> min, sec;       // min1..min24, sec1..sec24
     double selectCnt = 19;
+    int cc = 0;                  // page of the level-select strip, 0..12
+    double aa = 50;              // x of the strip where its last slide ended
+    bool pauseSoundVar = false;  // sound switched off (never stored)
+    int overallScore = 0, overallTime = 0;
+    std::string bannerID, fullID, videoID;
 
     // --- members the rooms call
     void showPage(const std::string& label);
@@ -53,13 +60,64 @@ public:
     // The scope of the shell's own delays and intervals (level clocks among them).
     plat::Scope& scope() { return scope_; }
 
+    // --- the shell's own handlers and steps
+    void playfun();
+    void levelSelected(int level);
+    void bigf();
+    void nextfunction();
+    void prevlevelfun();
+    void startFunc();
+    void nextfunc();
+    void againfunc();
+    void optionsFunc();
+    void closeOptionsPanel();
+    void menuFunc();
+    void muteFunc();
+    void muteFunc1();
+    void walkFun();
+    void optionsLevSel();
+    void handleKeys();
+    void yesFunclose1();
+    void noFunclose1();
+    void onActivate();
+    void onDeactivate();
+    void interAdFunMain();
+    void videoAdFun();
+    void totalScrCalculation();
+    void final_refresh();
+    void rateFun();
+    void removeEventFun();
+    void decorefun();
+    // Stops the interval tId[n] holds.
+    void stopClock(int n);
+    plat::SaveStore& sharedObj() { return *sharedObj_; }
+    // Label of the current page, or its frame number as text when it has none.
+    std::string page() const;
+
     // --- by-name members (MemberTable)
     std::optional<Value> getMember(const std::string& name) override;
     bool callMember(const std::string& name, const std::vector<Value>& args, std::string* error) override;
 
 private:
+    void titlePage();
+    void levelPage();
+    void gamePage();
+    void escapePage();
+    void gameEndPage();
+    void enterPage();
+    void hide(const std::string& name);
+    void leaveGamePage();
+    void toggleSound(plat::Timeline& sw);
+    void playTrack();
+    void stopSounds();
+    void slideStrip(int step);
+    Progress progress();
+
     plat::Scope scope_;
+    std::unique_ptr<plat::SaveStore> sharedObj_;
     std::unique_ptr<LevelDownload> download_;
+    bool panelPaused_ = false;   // the options panel's opening stopped the level's clock
+    uint64_t gameVisit_ = 0;     // entries to the game page, so a stale startFunc does nothing
 };
 
 // The shell of the game a platform runs (null before it exists).

@@ -1,0 +1,46 @@
+#include "shell/ClockMath.h"
+#include "shell/Mainclass.h"
+#include "shell/SaveRules.h"
+
+namespace shell {
+
+namespace {
+bool isLevel(int n) { return n >= 1 && n <= 24; }
+std::size_t at(int n) { return static_cast<std::size_t>(n); }
+// The downloadable levels whose score function saves progress itself.
+bool scoreSaves(int n) { return (n >= 11 && n <= 13) || (n >= 18 && n <= 24); }
+}  // namespace
+
+void Mainclass::startClock(int n) {
+    if (!isLevel(n)) return;
+    stopClock(n);
+    tId[at(n)] = platform().clock.every(scope_, 1000, [this, n] { timerFunc(n); });
+}
+
+void Mainclass::stopClock(int n) {
+    if (isLevel(n)) platform().clock.stopInterval(tId[at(n)]);
+}
+
+void Mainclass::timerFunc(int n) {
+    if (!isLevel(n)) return;
+    int& count = timeCount[at(n)];
+    ++count;
+    MinSec t = minSecOf(count);
+    min[at(n)] = t.min;
+    sec[at(n)] = t.sec;
+}
+
+void Mainclass::scoreFunc(int n) {
+    if (!isLevel(n)) return;
+    if (scoreSaves(n)) incFunc();
+    stopClock(n);
+    gameScore[at(n)] = scoreOf(timeCount[at(n)]);
+    keepFirstScore(*sharedObj_, progress(), n);
+}
+
+void Mainclass::totalScrCalculation() {
+    overallScore = sumLevels(gameScore);
+    overallTime = sumLevels(timeCount);
+}
+
+}  // namespace shell

@@ -1,0 +1,300 @@
+#include "shell/levelfiles/LevelRuntime.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "shell/levelfiles/Bindings.h"
+#include "shell/levelfiles/LevelObjects.h"
+
+namespace shell::levelfiles {
+
+namespace {
+
+// Every byte of the state goes through the level's budget; past the cap Lua sees an
+// allocation failure and raises its own memory error.
+void* levelAlloc(void* ud, void* ptr, size_t osize, size_t nsize) {
+    auto* budget = static_cast<Budget*>(ud);
+    size_t old = ptr ? osize : 0;  // without a block, osize names a kind, not a size
+    if (nsize == 0) {
+        std::free(ptr);
+        budget->give(old);
+        return nullptr;
+    }
+    if (nsize > old && !budget->take(nsize - old)) return nullptr;
+    void* p = std::realloc(ptr, nsize);
+    if (!p) {
+        if (nsize > old) budget->give(nsize - old);
+        return nullptr;
+    }
+    if (nsize < old) budget->give(old - nsize);
+    return p;
+}
+
+// Fires once the run's instructions are spent. From then on it fires at every instruction,
+// so a level that catches the error with pcall is stopped again at once.
+void budgetHook(lua_State* L, lua_Debug*) {
+    lua_sethook(L, budgetHook, LUA_MASKCOUNT, 1);
+    luaL_where(L, 0);  // where the running function stands, not its caller
+    if (Access::ended(Access::of(L)))
+        lua_pushliteral(L, "the level has ended");
+    else
+        lua_pushliteral(L, "run stopped: instruction budget spent");
+    lua_concat(L, 2);
+    lua_error(L);
+}
+
+const char* const kAllowed[] = {"assert",   "error",        "ipairs",       "next",   "pairs",    "pcall",  "select",
+                                "tonumber", "tostring",     "type",         "xpcall", "rawequal", "rawget", "rawlen",
+                                "rawset",   "getmetatable", "setmetatable", "string", "table",    "math",   "utf8"};
+
+bool allowed(const char* name) {
+    for (const char* a : kAllowed)
+        if (std::strcmp(a, name) == 0) return true;
+    return false;
+}
+
+// A finalizer runs with the count hook off, so an endless one could never be stopped: a
+// level's metatables may hold anything but __gc.
+int guardedSetmetatable(lua_State* L) {
+    if (lua_type(L, 2) == LUA_TTABLE) {
+        lua_pushliteral(L, "__gc");
+        if (lua_rawget(L, 2) != LUA_TNIL) return luaL_error(L, "__gc is not allowed in a level file");
+    }
+    lua_settop(L, 2);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, 2, 1);
+    return 1;
+}
+
+struct OpenData {
+    uint64_t levelId;
+    lua_Integer seed;
+};
+
+int openSandbox(lua_State* L) {
+    auto* data = static_cast<OpenData*>(lua_touserdata(L, 1));
+    const luaL_Reg libs[] = {{LUA_GNAME, luaopen_base},
+                             {LUA_STRLIBNAME, luaopen_string},
+                             {LUA_TABLIBNAME, luaopen_table},
+                             {LUA_MATHLIBNAME, luaopen_math},
+                             {LUA_UTF8LIBNAME, luaopen_utf8}};
+    for (const auto& lib : libs) {
+        luaL_requiref(L, lib.name, lib.func, 1);
+        lua_pop(L, 1);
+    }
+    lua_pushglobaltable(L);
+    int g = lua_gettop(L);
+    lua_pushnil(L);
+    while (lua_next(L, g) != 0) {
+        lua_pop(L, 1);
+        if (lua_type(L, -1) != LUA_TSTRING || !allowed(lua_tostring(L, -1))) {
+            lua_pushvalue(L, -1);
+            lua_pushnil(L);
+            lua_rawset(L, g);  // clearing a field while traversing is allowed
+        }
+    }
+    lua_getfield(L, g, "setmetatable");
+    lua_pushcclosure(L, guardedSetmetatable, 1);
+    lua_setfield(L, g, "setmetatable");
+    // The level's random numbers follow the game's seed, so a seeded run repeats.
+    lua_getfield(L, g, "math");
+    lua_getfield(L, -1, "randomseed");
+    lua_pushinteger(L, data->seed);
+    lua_call(L, 1, 0);
+    lua_pop(L, 1);
+
+    openObjects(L);
+    openShell(L);
+    openTimers(L);
+    pushObject(L, data->levelId);
+    lua_setfield(L, g, "level");
+    return 0;
+}
+
+struct ChunkData {
+    const char* bytes;
+    size_t size;
+    const char* name;
+};
+
+int runChunk(lua_State* L) {
+    auto* c = static_cast<ChunkData*>(lua_touserdata(L, 1));
+    if (luaL_loadbufferx(L, c->bytes, c->size, c->name, "t") != LUA_OK) return lua_error(L);
+    lua_call(L, 0, 0);
+    return 0;
+}
+
+struct CallData {
+    int ref;
+    uint64_t arg;
+    bool once;
+};
+
+int callRef(lua_State* L) {
+    auto* c = static_cast<CallData*>(lua_touserdata(L, 1));
+    lua_rawgeti(L, LUA_REGISTRYINDEX, c->ref);
+    if (c->once) luaL_unref(L, LUA_REGISTRYINDEX, c->ref);
+    int nargs = 0;
+    if (c->arg != 0) {
+        pushObject(L, c->arg);
+        nargs = 1;
+    }
+    lua_call(L, nargs, 0);
+    return 0;
+}
+
+// The error value as text, without asking Lua for anything that could fail.
+std::string errorText(lua_State* L, int idx) {
+    switch (lua_type(L, idx)) {
+        case LUA_TSTRING: {
+            size_t n = 0;
+            const char* s = lua_tolstring(L, idx, &n);
+            return std::string(s, n);
+        }
+        case LUA_TNUMBER:
+            if (lua_isinteger(L, idx)) return std::to_string(lua_tointeger(L, idx));
+            return std::to_string(lua_tonumber(L, idx));
+        default: return std::string("error object is a ") + lua_typename(L, lua_type(L, idx)) + " value";
+    }
+}
+
+// One trace line per call: a level's text can't start lines of its own in the event log.
+std::string oneLine(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        if (ch == '\n')
+            out += "\\n";
+        else if (ch == '\r')
+            out += "\\r";
+        else
+            out += ch;
+    }
+    return out;
+}
+
+constexpr size_t kLevelRootCost = sizeof(LevelBox) + 256;
+
+}  // namespace
+
+LevelRuntime::LevelRuntime(Key, plat::Platform& platform, MemberTable& shell, int level, Limits limits)
+    : platform_(platform),
+      shell_(shell),
+      level_(level),
+      limits_(limits),
+      budget_(std::make_shared<Budget>(limits.memoryBytes)),
+      scope_(platform.clock) {}
+
+std::shared_ptr<LevelRuntime> LevelRuntime::create(plat::Platform& platform, MemberTable& shell, int level,
+                                                   Limits limits) {
+    auto rt = std::make_shared<LevelRuntime>(Key{}, platform, shell, level, limits);
+    auto root = std::make_shared<LevelBox>(platform, rt->budget_);
+    if (!root->charge.resize(kLevelRootCost)) return nullptr;
+    root->setName("level");
+    plat::Look look;
+    look.w = plat::Stage::kWidth;
+    look.h = plat::Stage::kHeight;
+    root->setLook(look);
+    rt->display_ = root;
+    rt->L_ = lua_newstate(levelAlloc, rt->budget_.get());
+    if (!rt->L_) return nullptr;
+    Access::bind(rt->L_, rt.get());
+    OpenData data{rt->idFor(rt->display_), static_cast<lua_Integer>(platform.rng() >> 1)};
+    if (rt->protectedRun(openSandbox, &data)) return nullptr;
+    return rt;
+}
+
+LevelRuntime::~LevelRuntime() {
+    end();
+    if (L_) {
+        lua_sethook(L_, budgetHook, LUA_MASKCOUNT, 1);
+        lua_close(L_);
+    }
+}
+
+std::optional<std::string> LevelRuntime::protectedRun(int (*fn)(lua_State*), void* data) {
+    if (!L_) return std::string("the level has no state");
+    int top = lua_gettop(L_);
+    ++running_;
+    lua_sethook(L_, budgetHook, LUA_MASKCOUNT, static_cast<int>(limits_.instructions));
+    lua_pushcfunction(L_, fn);
+    lua_pushlightuserdata(L_, data);
+    int status = lua_pcall(L_, 1, 0, 0);
+    lua_sethook(L_, nullptr, 0, 0);
+    --running_;
+    std::optional<std::string> err;
+    if (status != LUA_OK) err = errorText(L_, -1);
+    lua_settop(L_, top);
+    return err;
+}
+
+std::optional<std::string> LevelRuntime::run(std::string_view source) {
+    if (ended_) return std::string("the level has ended");
+    auto keep = shared_from_this();  // the chunk may end the level that runs it
+    std::string name = "=level" + std::to_string(level_);
+    ChunkData chunk{source.data(), source.size(), name.c_str()};
+    auto err = protectedRun(runChunk, &chunk);
+    if (err) end();
+    return err;
+}
+
+void LevelRuntime::invoke(int ref, uint64_t arg, bool once) {
+    // A run never starts inside another: time moves only between them.
+    if (ended_ || !L_ || running_ > 0) return;
+    auto keep = shared_from_this();
+    CallData call{ref, arg, once};
+    auto err = protectedRun(callRef, &call);
+    if (err && !ended_) trace("level " + std::to_string(level_) + ": " + *err);
+}
+
+void LevelRuntime::end() {
+    if (ended_) return;
+    ended_ = true;
+    scope_.release();
+    for (auto& f : foreign_)
+        if (auto o = f.obj.lock()) o->off(f.type, f.key);
+    foreign_.clear();
+    intervals_.clear();
+    if (running_ > 0 && L_) lua_sethook(L_, budgetHook, LUA_MASKCOUNT, 1);  // stop at the next step
+}
+
+void LevelRuntime::trace(const std::string& text) { platform_.log.trace(oneLine(text)); }
+
+uint64_t LevelRuntime::idFor(const plat::ObjectPtr& obj) {
+    if (auto it = idOf_.find(obj.get()); it != idOf_.end() && objects_[it->second].lock() == obj) return it->second;
+    // Forget the objects that are gone whenever the books have doubled.
+    if (objects_.size() >= sweepAt_) {
+        for (auto it = objects_.begin(); it != objects_.end();) {
+            if (it->second.expired()) {
+                it = objects_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = idOf_.begin(); it != idOf_.end();) {
+            if (!objects_.count(it->second))
+                it = idOf_.erase(it);
+            else
+                ++it;
+        }
+        sweepAt_ = std::max<size_t>(1024, 2 * objects_.size());
+    }
+    uint64_t id = ++nextId_;
+    idOf_[obj.get()] = id;
+    objects_[id] = obj;
+    return id;
+}
+
+plat::ObjectPtr LevelRuntime::objectOf(uint64_t id) const {
+    auto it = objects_.find(id);
+    return it == objects_.end() ? nullptr : it->second.lock();
+}
+
+bool LevelRuntime::owns(plat::DisplayObject* obj) const {
+    const Charge* c = chargeOf(obj);
+    return c && c->budget() == budget_.get();
+}
+
+}  // namespace shell::levelfiles

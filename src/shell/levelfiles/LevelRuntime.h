@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "shell/MemberTable.h"
+#include "shell/levelfiles/Budget.h"
+
+struct lua_State;
+
+namespace shell::levelfiles {
+
+struct Limits {
+    long instructions = 10'000'000;       // per run: the chunk, one handler, one delay
+    std::size_t memoryBytes = 32u << 20;  // the whole level: its Lua memory and its objects
+};
+
+// One level file running in a sandbox of its own: a fresh Lua state whose globals are only
+// what the level-file format offers, with an instruction budget per run and a memory cap.
+// Handlers and delays hold it weakly: whoever owns it ends the level by letting it go.
+class LevelRuntime : public std::enable_shared_from_this<LevelRuntime> {
+public:
+    // Null when not even the empty sandbox fits in the limits. `shell` must outlive it.
+    static std::shared_ptr<LevelRuntime> create(plat::Platform& platform, MemberTable& shell, int level,
+                                                Limits limits = {});
+    ~LevelRuntime();
+    LevelRuntime(const LevelRuntime&) = delete;
+    LevelRuntime& operator=(const LevelRuntime&) = delete;
+
+    // Runs the file's text as the level's chunk; the error when it fails (the level then ends).
+    std::optional<std::string> run(std::string_view source);
+    // The level's own display object, `level`.
+    const plat::ObjectPtr& display() const { return display_; }
+    // Ends the level: none of its handlers or delays runs again, and a run in progress stops.
+    void end();
+    bool ended() const { return ended_; }
+    int level() const { return level_; }
+    std::size_t memoryUsed() const { return budget_->used(); }
+
+    struct Access;  // the bindings' way in (Bindings.h)
+
+private:
+    class Key {
+        Key() = default;
+        friend class LevelRuntime;
+    };
+
+public:
+    LevelRuntime(Key, plat::Platform& platform, MemberTable& shell, int level, Limits limits);
+
+private:
+    // Runs fn(data) as a protected call under the run's limits; the error, if any.
+    std::optional<std::string> protectedRun(int (*fn)(lua_State*), void* data);
+    // Calls the level's function held at registry `ref`, passing object `arg` (0: none).
+    void invoke(int ref, uint64_t arg, bool once);
+    void trace(const std::string& text);
+    // The id a display object has in this level, given on first sight.
+    uint64_t idFor(const plat::ObjectPtr& obj);
+    plat::ObjectPtr objectOf(uint64_t id) const;
+    bool owns(plat::DisplayObject* obj) const;
+
+    plat::Platform& platform_;
+    MemberTable& shell_;
+    int level_;
+    Limits limits_;
+    std::shared_ptr<Budget> budget_;
+    plat::Scope scope_;
+    plat::ObjectPtr display_;
+    lua_State* L_ = nullptr;
+    bool ended_ = false;
+    int running_ = 0;
+    std::vector<int> intervals_;  // the level's own repeating calls
+    struct Foreign {
+        plat::ObjectRef obj;
+        plat::EventType type;
+        std::string key;
+    };
+    std::vector<Foreign> foreign_;  // listeners put on objects the level does not own
+    std::unordered_map<const plat::DisplayObject*, uint64_t> idOf_;
+    std::unordered_map<uint64_t, plat::ObjectRef> objects_;
+    uint64_t nextId_ = 0;
+    std::size_t sweepAt_ = 1024;
+    // A text handed from a binding's C++ side to its Lua side (Bindings.h says why).
+    std::string scratch_;
+};
+
+}  // namespace shell::levelfiles

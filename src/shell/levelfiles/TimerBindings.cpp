@@ -1,0 +1,92 @@
+// `after`, `every`, `stop` and `trace`: the level's own delays and its debug lines.
+#include <algorithm>
+#include <cmath>
+
+#include "shell/levelfiles/Bindings.h"
+
+namespace shell::levelfiles {
+
+namespace {
+
+// What one pending delay or repeating call costs the level.
+constexpr size_t kTimerCost = 256;
+// Far enough for any level, near enough that the clock's arithmetic never overflows.
+constexpr double kLongestMs = 1e12;
+
+double checkMs(lua_State* L, double least) {
+    double ms = luaL_checknumber(L, 1);
+    if (!std::isfinite(ms) || ms < least)
+        luaL_argerror(L, 1, least > 0 ? "a time above 0 ms" : "a time of 0 ms or more");
+    return std::min(ms, kLongestMs);
+}
+
+// Registers fn (argument 2) with the clock: once, or every `ms`. Returns the interval's handle.
+int schedule(lua_State* L, double ms, bool repeat) {
+    checkRunning(L);
+    luaL_checktype(L, 2, LUA_TFUNCTION);
+    lua_pushvalue(L, 2);
+    int ref = luaL_ref(L, LUA_REGISTRYINDEX);
+    int handle = 0;
+    guard(L, [&](LevelRuntime& rt) {
+        auto charge = std::make_shared<Charge>(Access::budget(rt));
+        if (!charge->resize(kTimerCost)) throw Refusal("not enough memory");
+        std::weak_ptr<LevelRuntime> weak = Access::weak(rt);
+        auto& clock = Access::platform(rt).clock;
+        auto wait = static_cast<int64_t>(ms);
+        if (repeat) {
+            handle = clock.every(Access::scope(rt), wait, [weak, ref, charge] {
+                if (auto r = weak.lock()) Access::invoke(*r, ref, 0, false);
+            });
+            Access::intervals(rt).push_back(handle);
+        } else {
+            clock.after(Access::scope(rt), wait, [weak, ref, charge] {
+                if (auto r = weak.lock()) Access::invoke(*r, ref, 0, true);
+            });
+        }
+    });
+    return handle;
+}
+
+int levelAfter(lua_State* L) {
+    schedule(L, checkMs(L, 0), false);
+    return 0;
+}
+
+int levelEvery(lua_State* L) {
+    lua_pushinteger(L, schedule(L, checkMs(L, 1), true));
+    return 1;
+}
+
+// Stops only the level's own repeating calls: the shell's clocks are out of its reach.
+int levelStop(lua_State* L) {
+    checkRunning(L);
+    lua_Integer handle = luaL_checkinteger(L, 1);
+    guard(L, [&](LevelRuntime& rt) {
+        auto& own = Access::intervals(rt);
+        auto it = std::find(own.begin(), own.end(), handle);
+        if (it == own.end()) return;
+        own.erase(it);
+        Access::platform(rt).clock.stopInterval(static_cast<int>(handle));
+    });
+    return 0;
+}
+
+int levelTrace(lua_State* L) {
+    checkRunning(L);
+    size_t n = 0;
+    const char* text = luaL_tolstring(L, 1, &n);
+    guard(L, [&](LevelRuntime& rt) { Access::trace(rt, std::string(text, n)); });
+    return 0;
+}
+
+}  // namespace
+
+void openTimers(lua_State* L) {
+    const luaL_Reg fns[] = {{"after", levelAfter}, {"every", levelEvery}, {"stop", levelStop}, {"trace", levelTrace}};
+    for (const auto& f : fns) {
+        lua_pushcfunction(L, f.func);
+        lua_setglobal(L, f.name);
+    }
+}
+
+}  // namespace shell::levelfiles
