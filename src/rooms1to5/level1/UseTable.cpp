@@ -1,0 +1,152 @@
+// The use table of level 1: which held item does what on which use target ("hitstobj" K).
+#include <algorithm>
+#include <array>
+
+#include "rooms1to5/level1/ItemCarrier.h"
+#include "rooms1to5/level1/level1.h"
+#include "rooms1to5/shared/Names.h"
+#include "shell/Mainclass.h"
+
+namespace rooms1to5 {
+
+namespace {
+
+void advert(level1& r) {
+    if (auto* s = r.shell()) s->interAdFun();
+}
+
+// The box in item 10's panel opens once its three sockets are filled.
+void boxCheck(level1& r) {
+    if (!(r.use[3] && r.use[4] && r.use[5])) return;
+    r.go("pan5_mc.bo_mc", 3);
+    advert(r);
+}
+
+// The magazine finishes once its four symbols are placed and the map has shown its secret;
+// placed before that, the next visit to its view finishes it (without an advert).
+void magazineCheck(level1& r) {
+    if (!(r.use[7] && r.use[8] && r.use[9] && r.use[10] && r.c5)) return;
+    r.go("megazine_mc", 3);
+    advert(r);
+}
+
+struct UseRow {
+    std::array<int, 3> items;  // any of these (0: none)
+    int target;                // K of "hitstobj" K
+    int used;                  // the used flag it sets
+    void (*effect)(level1& room, plat::DisplayObject& target);
+};
+
+const UseRow kUseTable[] = {
+    {{13},
+     1,
+     1,
+     [](level1& r, plat::DisplayObject& t) {
+         t.setVisible(false);
+         r.go("lock_mc", 2);
+     }},
+    {{14},
+     2,
+     2,
+     [](level1& r, plat::DisplayObject& t) {
+         t.setVisible(false);
+         r.go("pan3_mc.teady_mc", 2);
+     }},
+    {{4, 6, 17},
+     3,
+     3,
+     [](level1& r, plat::DisplayObject& t) {
+         t.setVisible(false);
+         r.go("pan5_mc.bo_mc.s1_mc", 2);
+         boxCheck(r);
+     }},
+    {{4, 6, 17},
+     13,
+     4,
+     [](level1& r, plat::DisplayObject& t) {
+         t.setVisible(false);
+         r.go("pan5_mc.bo_mc.s2_mc", 2);
+         boxCheck(r);
+     }},
+    {{4, 6, 17},
+     14,
+     5,
+     [](level1& r, plat::DisplayObject& t) {
+         t.setVisible(false);
+         r.go("pan5_mc.bo_mc.s3_mc", 2);
+         boxCheck(r);
+     }},
+    {{8}, 4, 6, [](level1& r, plat::DisplayObject&) { r.go("pan4_mc.paper_mc", 3); }},
+    {{1},
+     5,
+     7,
+     [](level1& r, plat::DisplayObject&) {
+         r.go("megazine_mc.sym1_mc", 2);
+         magazineCheck(r);
+     }},
+    {{12},
+     10,
+     8,
+     [](level1& r, plat::DisplayObject&) {
+         r.go("megazine_mc.sym3_mc", 2);
+         magazineCheck(r);
+     }},
+    {{16},
+     9,
+     9,
+     [](level1& r, plat::DisplayObject&) {
+         r.go("megazine_mc.sym2_mc", 2);
+         magazineCheck(r);
+     }},
+    {{3},
+     11,
+     10,
+     [](level1& r, plat::DisplayObject&) {
+         r.go("megazine_mc.sym4_mc", 2);
+         magazineCheck(r);
+     }},
+    {{2}, 6, 11, [](level1& r, plat::DisplayObject&) { r.go("xylo_mc", 3); }},
+    {{5}, 7, 12, [](level1& r, plat::DisplayObject&) { r.go("coat_mc", 2); }},
+    {{18},
+     8,
+     13,
+     [](level1& r, plat::DisplayObject&) {
+         r.go("door_mc", 2);
+         advert(r);
+     }},
+};
+
+}  // namespace
+
+void level1::hitobject(plat::Event& e) {
+    if (!dummy) return;
+    fix = false;
+    auto& target = *e.currentTarget;
+    int k = numberAfter(target.name(), "hitstobj");
+    int item = dummy->id;
+    for (const auto& row : kUseTable) {
+        if (row.target != k || std::find(row.items.begin(), row.items.end(), item) == row.items.end()) continue;
+        removeItem(item);
+        fix = true;
+        use[row.used] = true;
+        row.effect(*this, target);
+        break;
+    }
+    // A wrong item changes nothing: it stays in the strip, unselected.
+    fillnull();
+    stobjfixed(fix);
+}
+
+void level1::umberfree() {
+    if (!panopen || one1) return;
+    removeItem(11);
+    one1 = true;
+}
+
+void level1::mapfree() {
+    if (!c5 || one2) return;
+    removeItem(7);
+    one2 = true;
+}
+
+}  // namespace rooms1to5

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace shell {
+class Mainclass;
+}
+
+namespace rooms1to5 {
+
+class ItemCarrier;
+
+// The room of level 1: a timeline whose frames are its views ("s1" the main view, "s2".."s16"
+// the close views, "end"). Everything it does starts from its frame scripts, its press
+// handlers and the scripts of its props; the shell never calls it.
+class level1 : public plat::Timeline {
+public:
+    explicit level1(plat::Platform& platform);
+    ~level1() override;
+
+    // --- state flags: set once the matching prop shows its state, never cleared
+    bool clock = false, color1 = false, puzx = false, xylo = false, coat = false, mirror1 = false;
+    bool cloth = false, dr = false, pillow = false, toy = false, mega = false, last1 = false;
+    bool c5 = false, panopen = false, panelvar3 = false;
+
+    // --- views
+    bool gamestart = false;              // once guard of the room start
+    std::vector<std::string> backArray;  // back stack
+
+    // --- strip
+    static constexpr int kSlots = 30;
+    struct Slot {
+        int free = 0;      // 1 while an item is in it
+        int objectId = 0;  // the item in it, 0 for none
+    };
+    struct Icon {
+        int id = 0;     // item number
+        int refid = 0;  // slot that holds it
+    };
+    std::array<Slot, kSlots + 1> slot{};            // the fields of pos1..pos30
+    std::array<Icon, 19> icon{};                    // the fields of obj1..obj18
+    std::array<double, kSlots + 1> xpos{}, ypos{};  // slot homes
+    int scount1 = 0, scount2 = 0, scount3 = 0;
+    bool hh1 = false;                    // the strip went to page 1 and not back yet
+    std::array<bool, 26> th{};           // picked flags th1..th25
+    std::shared_ptr<ItemCarrier> dummy;  // the held item
+    int space = 0;
+
+    // --- uses and zoom panels
+    bool fix = false;
+    std::array<bool, 31> use{};  // used flags use1..use30
+    bool one1 = false, one2 = false;
+    bool panelvar1 = false;  // a zoom panel is open
+
+    // --- views, hot spots, back button, end (Views.cpp)
+    void startGame();
+    void hitfun(plat::Event& e);
+    void changeFrame(const std::string& label);
+    void backfun(plat::Event& e);
+    void backfuns();
+    void backfuns1();
+    void clockfun(plat::Event& e);
+    void lightfun(plat::Event& e);
+    void drawfun(plat::Event& e);
+    void matfun(plat::Event& e);
+    void draw1fun(plat::Event& e);
+    void pillow1fun(plat::Event& e);
+    void megafun(plat::Event& e);
+    void hom_fun(plat::Event& e);
+    void homeClosefun(plat::Event& e);
+    void twk();
+    void tweeningFunc1();
+
+    // --- strip: pick-up, selection, removal, paging (Strip.cpp)
+    void addstoragefunction(plat::Event& e);
+    void addstorage(std::shared_ptr<ItemCarrier> carrier, int n);
+    int getfreespace();
+    void placeobj(ItemCarrier& carrier);
+    void selectfun(plat::Event& e);
+    void fillnull();
+    void stobjfixed(bool matched);
+    void move_inv();
+    void movenext_inv(plat::Event& e);
+    void moveprev_inv(plat::Event& e);
+    // Takes item n out of the strip and closes the gap; nothing when it is not in the strip.
+    void removeItem(int n);
+    bool inStrip(int n) const;
+
+    // --- use table (UseTable.cpp)
+    void hitobject(plat::Event& e);
+    void umberfree();
+    void mapfree();
+
+    // --- zoom panels (ZoomPanels.cpp)
+    // The panel of a zoom item (15, 9, 11, 7, 10), 1..5 in the order of close1func..close5func; 0 for others.
+    static int panelOf(int item);
+    void openPanel(int item);
+    void closefunc(int j);  // close1func..close5func
+
+    // --- helpers for the room's own code and its props
+    plat::Scope& scope() { return scope_; }
+    shell::Mainclass* shell() const;
+    plat::DisplayObject* find(std::string_view path) const;
+    plat::Timeline* clip(std::string_view path) const;
+    // Shows frame f of the clip at path, if it is there.
+    void go(std::string_view path, int f) const;
+    void hide(std::string_view path) const;
+    void show(std::string_view path) const;
+    // A handler that calls a room method while the room lives.
+    plat::Handler handler(void (level1::*fn)(plat::Event&));
+    // Hooks a room method to an object (hand cursor on): the listener is keyed by the method's name.
+    void hook(plat::DisplayObject* o, plat::EventType type, const std::string& key, void (level1::*fn)(plat::Event&));
+    // Offers item n through its pick clip: hooked to the pick-up, hidden once the item was picked.
+    void offer(plat::DisplayObject* pickClip, int n);
+    plat::DisplayObject* strip() const { return child("storagedevice"); }
+
+private:
+    void viewScript(int frame);
+    void mainView();
+    void closeView(int frame);
+    void restoreMagazine();
+    void endView();
+    void prepareStrip();
+    void enableArrow(const char* arrow, const char* blocker, bool on);
+    void slotTo(int k, double x, double y);
+    void openProp(std::string_view path);
+
+    plat::Scope scope_;
+};
+
+// The room a prop or puzzle of level 1 belongs to: its parent when it sits directly on a view,
+// otherwise the room in the shell's bgClip.
+level1* roomOf(const plat::DisplayObject& o);
+
+}  // namespace rooms1to5
