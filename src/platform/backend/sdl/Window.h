@@ -14,14 +14,20 @@ struct Platform;
 // False with a reason when it cannot.
 bool renderToPng(Platform& platform, const std::filesystem::path& file, std::string* error);
 
-// The window run: opens the SDL window, feeds the clock real time and input, draws on change.
-// `step` (optional) is called once per loop turn before waiting; it returns false to end the run
-// (the driver replaying a script visibly). Returns the process exit status.
+// The window run: opens the SDL window, feeds the clock real time and input, draws on change,
+// and sleeps until the next due delay, frame (only while something animates) or input.
+// While open, the platform's sound and host are the window's (speakers, full screen, keep-awake);
+// they wrap the ones they replace, so the event log reads as in a headless run, and the old ones
+// are given back when the run is destroyed.
 struct WindowRun {
     virtual ~WindowRun() = default;
-    // Opens window, renderer and audio; false with a reason (no display).
+    // Opens window, renderer, font and audio; false with a reason: no display, or the missing
+    // font file by name. No audio device is no failure: the game runs silent.
     virtual bool open(std::string* error) = 0;
-    // Runs the real-time loop for `ms` milliseconds of real time (input, clock, drawing).
+    // After a failed open(): true when there was no display (rather than a missing file).
+    virtual bool noDisplay() const = 0;
+    // Runs the real-time loop for `ms` milliseconds of real time (input, clock, drawing);
+    // returns early when the app asks to exit or the window is closed.
     virtual void runFor(int64_t ms) = 0;
     // Runs until the app asks to exit or the window is closed.
     virtual void runUntilExit() = 0;
