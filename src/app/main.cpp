@@ -80,8 +80,11 @@ int play(const app::CommandLine& cl, const std::optional<app::Script>& script) {
     auto window = plat::makeWindowRun(platform);
     std::string why;
     if (!window->open(&why)) {
-        std::cerr << "roomescape: no display to open the window on (" << why
-                  << "); use --headless --script FILE to play without one" << std::endl;
+        if (window->noDisplay())
+            std::cerr << "roomescape: no display to open the window on (" << why
+                      << "); use --headless --script FILE to play without one" << std::endl;
+        else
+            std::cerr << "roomescape: " << why << std::endl;
         return app::kExitFailed;
     }
     if (script) {

@@ -52,11 +52,10 @@ TEST_F(AdvertsTest, TheBannerIsABoxAtTheBottomCentreOverEverything) {
     EXPECT_EQ(r.h, 50);
     EXPECT_EQ(b->look().caption, "Advert");
 
-    // The game put on the stage afterwards still lies below it from the next frame on.
+    // The game put on the stage afterwards still lies below it.
     auto game = std::make_shared<plat::DisplayObject>(p);
     game->setName("game");
     stage.addChild(game);
-    p.clock.advanceOneFrame();
     EXPECT_TRUE(topmost("adBanner"));
     EXPECT_EQ(stage.hitTest(r.centre()), b);
 

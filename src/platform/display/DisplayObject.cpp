@@ -52,6 +52,7 @@ DisplayObject* DisplayObject::addChildAt(ObjectPtr c, int index) {
     c->parent_ = this;
     changed();
     if (first) c->addedToParent();
+    childAdded(c.get());
     return c.get();
 }
 

@@ -139,6 +139,8 @@ public:
 protected:
     // Called when the object is first put under a parent (timelines enter frame 1 here).
     virtual void addedToParent() {}
+    // Called after a child was added or moved to a new place among the children.
+    virtual void childAdded(DisplayObject*) {}
 
 private:
     friend class Stage;

@@ -104,6 +104,16 @@ void Stage::startDrag(DisplayObject& obj, bool lockCentre) {
     }
 }
 
+void Stage::keepOnTop(const ObjectPtr& o) {
+    topmost_ = o;
+    if (o && o->parent() == this && children().back() != o) addChild(o);
+}
+
+void Stage::childAdded(DisplayObject* c) {
+    auto top = topmost_.lock();
+    if (top && c != top.get() && top->parent() == this) addChild(top);
+}
+
 void Stage::stopDrag() { drag_.reset(); }
 
 DisplayObject* Stage::dragged() const { return drag_.lock().get(); }

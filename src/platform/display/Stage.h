@@ -46,6 +46,9 @@ public:
     // True when the object under the pointer (or an ancestor) shows the hand cursor.
     bool handCursorAt(Point p);
 
+    // The object stays the topmost child of the stage, whatever is added after it.
+    void keepOnTop(const ObjectPtr& o);
+
     // Redraw bookkeeping for backends that draw only on change.
     void markDirty() { dirty_ = true; }
     bool takeDirty() {
@@ -54,7 +57,11 @@ public:
         return d;
     }
 
+protected:
+    void childAdded(DisplayObject* c) override;
+
 private:
+    std::weak_ptr<DisplayObject> topmost_;
     std::weak_ptr<DisplayObject> downTarget_;
     std::weak_ptr<DisplayObject> drag_;
     Point dragOffset_;

@@ -27,11 +27,6 @@ ObjectPtr box(Platform& p, const std::string& name, double w, double h, uint32_t
     return o;
 }
 
-void raiseIfCovered(DisplayObject& o) {
-    auto* p = o.parent();
-    if (p && !p->children().empty() && p->children().back().get() != &o) o.raiseToTop();
-}
-
 }  // namespace
 
 Adverts::Adverts(Clock& clock, Stage& stage, EventLog& log) : clock_(clock), stage_(stage), log_(log), scope_(clock) {}
@@ -44,11 +39,10 @@ void Adverts::showBanner(const std::string& unitId) {
     }
     auto b = box(stage_.platform(), "adBanner", kBannerW, kBannerH, 0x3A3A3A, "Advert");
     b->setPosition((Stage::kWidth - kBannerW) / 2, Stage::kHeight - kBannerH);
-    // Whatever the game puts on the stage later still lies under the banner by the next frame.
-    // The listener needs nothing but the banner, so it cannot outlive what it touches.
-    b->on(EventType::EnterFrame, "adBannerOnTop", [](Event& e) { raiseIfCovered(*e.currentTarget); });
     banner_ = b;
-    stage_.addChild(std::move(b));
+    stage_.addChild(b);
+    // Whatever the game puts on the stage later still lies under the banner.
+    stage_.keepOnTop(b);
 }
 
 bool Adverts::isReady(Kind k) const { return slot(k).ready; }
@@ -99,7 +93,7 @@ void Adverts::show(Kind k) {
 }
 
 void Adverts::keepBannerOnTop() {
-    if (auto b = banner_.lock()) raiseIfCovered(*b);
+    if (auto b = banner_.lock()) stage_.keepOnTop(b);
 }
 
 }  // namespace plat
