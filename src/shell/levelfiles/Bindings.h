@@ -1,7 +1,7 @@
 #pragma once
 
 // Lua reports an error by a long jump, which skips C++ destructors. So every binding has two
-// sides: a C++ side, run through cpp(), which may hold C++ objects and never calls into Lua,
+// sides: a C++ side, run through guard(), which may hold C++ objects and never calls into Lua,
 // and a Lua side around it that holds only plain values and does all the pushing and raising.
 
 #include <cstdint>

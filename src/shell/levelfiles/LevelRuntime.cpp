@@ -156,7 +156,8 @@ std::string errorText(lua_State* L, int idx) {
         case LUA_TNUMBER:
             if (lua_isinteger(L, idx)) return std::to_string(lua_tointeger(L, idx));
             return std::to_string(lua_tonumber(L, idx));
-        default: return std::string("error object is a ") + lua_typename(L, lua_type(L, idx)) + " value";
+        default:
+            return std::string("error object is a ") + lua_typename(L, lua_type(L, idx)) + " value";
     }
 }
 
@@ -209,7 +210,7 @@ std::shared_ptr<LevelRuntime> LevelRuntime::create(plat::Platform& platform, Mem
 LevelRuntime::~LevelRuntime() {
     end();
     if (L_) {
-        lua_sethook(L_, budgetHook, LUA_MASKCOUNT, 1);
+        lua_sethook(L_, budgetHook, LUA_MASKCOUNT, 1);  // nothing of the level runs while it closes
         lua_close(L_);
     }
 }

@@ -21,6 +21,9 @@ const char kObjectCache = 0;
 constexpr size_t kObjectCost = 512;
 // What one listener costs the level.
 constexpr size_t kListenerCost = 256;
+// The display tree is walked by recursion (drawing, hit tests, frames): a level may nest its
+// objects only so deep that no walk can run out of stack.
+constexpr int kMaxDepth = 64;
 
 plat::ObjectPtr aliveObject(LevelRuntime& rt, uint64_t id) {
     auto o = Access::objectOf(rt, id);
@@ -96,6 +99,9 @@ int addChild(lua_State* L, const ChildSpec& spec, Make make) {
     guard(L, [&](LevelRuntime& rt) {
         auto parent = aliveObject(rt, spec.parent);
         if (!Access::owns(rt, parent.get())) throw Refusal("only the level's own objects can take children");
+        int depth = 0;
+        for (plat::DisplayObject* p = parent.get(); p && Access::owns(rt, p); p = p->parent()) ++depth;
+        if (depth > kMaxDepth) throw Refusal("objects nested too deep");
         plat::ObjectPtr child = make(rt);
         child->setName(spec.name.string());
         child->setPosition(finite(spec.x.number), finite(spec.y.number));
@@ -281,17 +287,29 @@ int objNewIndex(lua_State* L) {
 
 void Reading::push(lua_State* L) const {
     switch (kind_) {
-        case Kind::Nil: lua_pushnil(L); break;
-        case Kind::Boolean: lua_pushboolean(L, flag_); break;
-        case Kind::Number: lua_pushnumber(L, number_); break;
-        case Kind::Integer: lua_pushinteger(L, static_cast<lua_Integer>(number_)); break;
+        case Kind::Nil:
+            lua_pushnil(L);
+            break;
+        case Kind::Boolean:
+            lua_pushboolean(L, flag_);
+            break;
+        case Kind::Number:
+            lua_pushnumber(L, number_);
+            break;
+        case Kind::Integer:
+            lua_pushinteger(L, static_cast<lua_Integer>(number_));
+            break;
         case Kind::Text: {
             const std::string& s = Access::scratch(Access::of(L));
             lua_pushlstring(L, s.data(), s.size());
             break;
         }
-        case Kind::Object: pushObject(L, object_); break;
-        case Kind::Function: lua_pushcfunction(L, function_); break;
+        case Kind::Object:
+            pushObject(L, object_);
+            break;
+        case Kind::Function:
+            lua_pushcfunction(L, function_);
+            break;
     }
 }
 
