@@ -22,7 +22,7 @@ fs::path freshFolder() {
 TEST(Level1Store, EscapeSavesCounterCountAndScore) {
     fs::path store = freshFolder();
     ASSERT_FALSE(store.empty());
-    fs::path script = fs::path(TEST_FIXTURE_DIR).parent_path() / "scripts" / "level1" / "walkthrough.script";
+    fs::path script = fs::path(TEST_SOURCE_DIR) / "tests" / "scripts" / "level1" / "walkthrough.script";
     std::string cmd = std::string("\"") + ROOMESCAPE_BINARY + "\" --headless --script \"" + script.string() +
                       "\" --store \"" + store.string() + "\" --ads instant > \"" + (store / "out.txt").string() +
                       "\" 2>&1";

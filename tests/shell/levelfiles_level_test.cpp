@@ -146,7 +146,7 @@ TEST_F(LevelTest, TraceLinesStayOneLineEach) {
 }
 
 std::string sampleLevel(int n) {
-    std::ifstream in(std::filesystem::path(TEST_FIXTURE_DIR) / "../../levels/games/sablewick" /
+    std::ifstream in(std::filesystem::path(TEST_SOURCE_DIR) / "levels/games/sablewick" /
                      ("level" + std::to_string(n) + ".lua"));
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
