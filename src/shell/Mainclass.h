@@ -108,6 +108,7 @@ private:
     void hide(const std::string& name);
     void leaveGamePage();
     void toggleSound(plat::Timeline& sw);
+    void parkPanel();
     void playTrack();
     void stopSounds();
     void slideStrip(int step);

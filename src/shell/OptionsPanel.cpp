@@ -50,20 +50,25 @@ void Mainclass::closeOptionsPanel() {
 void Mainclass::menuFunc() {
     hide("stopPanel");
     stopSounds();
-    if (auto panel = childPtr("optionsPanel")) {
-        platform().tweens.stopAll(panel.get());
-        panel->setY(kPanelParkedY);
-    }
+    parkPanel();
     showPage("playPage");
 }
 
 void Mainclass::optionsLevSel() {
     hide("stopPanel");
+    parkPanel();
+    showPage("levelpage");
+}
+
+// Leaving the level through the panel. Its clock must stay stopped until the level's next
+// room starts it, also when it was started behind the open panel (a level file ready, or
+// level 10's late start), which the opening could not pause.
+void Mainclass::parkPanel() {
+    stopClock(lev);
     if (auto panel = childPtr("optionsPanel")) {
         platform().tweens.stopAll(panel.get());
         panel->setY(kPanelParkedY);
     }
-    showPage("levelpage");
 }
 
 void Mainclass::walkFun() {

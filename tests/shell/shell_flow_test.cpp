@@ -157,13 +157,20 @@ TEST_F(ShellRoom, LeavingBeforeTheRoomIsMadeMakesNone) {
     EXPECT_EQ(TestRoom::alive, 0);
 }
 
-TEST(LateClock, PanelOpenedBeforeTheRoomStartsItsClockPausesNothing) {
-    StoreDir dir;
-    ShellFixture f(dir);
+namespace {
+// Level 10's room starts its clock 200 ms in; the panel opens 100 ms in.
+void openPanelBeforeTheClock(ShellFixture& f) {
     f.toTitle();
     f.playLevel(10);
     f.wait(100);
     ASSERT_TRUE(f.tap("options"));
+}
+}  // namespace
+
+TEST(LateClock, PanelOpenedBeforeTheRoomStartsItsClockPausesNothing) {
+    StoreDir dir;
+    ShellFixture f(dir);
+    openPanelBeforeTheClock(f);
     f.wait(600);
     ASSERT_TRUE(f.tap("optionsPanel.closeOp"));
     // The room's own start (200 ms in) is the only interval of level 10: ticks at 1200, 2200.
@@ -171,6 +178,65 @@ TEST(LateClock, PanelOpenedBeforeTheRoomStartsItsClockPausesNothing) {
     EXPECT_EQ(f.shell().timeCount[10], 1);
     f.wait(1000);
     EXPECT_EQ(f.shell().timeCount[10], 2);
+}
+
+// A clock that starts while the panel is open (here level 10's late start) was not paused by
+// the opening; leaving through the panel still leaves it stopped.
+TEST(LateClock, LeavingThroughThePanelLeavesAClockStartedBehindItStopped) {
+    for (const char* button : {"optionsPanel.menuBtn", "optionsPanel.levelSelectBtn"}) {
+        StoreDir dir;
+        ShellFixture f(dir);
+        openPanelBeforeTheClock(f);
+        f.wait(1500);
+        EXPECT_EQ(f.shell().timeCount[10], 1) << button;
+        ASSERT_TRUE(f.tap(button)) << button;
+        EXPECT_FALSE(f.platform().clock.intervalRunning(f.shell().tId[10])) << button;
+        f.wait(5000);
+        EXPECT_EQ(f.shell().timeCount[10], 1) << button;
+    }
+}
+
+// The exit confirmation comes over every page, the game-end page and an open options panel
+// too, and its buttons are the topmost there.
+TEST(BackKey, ConfirmsOverEveryPage) {
+    struct Case {
+        int frame;
+        bool panelOpen;
+    };
+    for (auto c : {Case{3, false}, Case{4, false}, Case{5, false}, Case{5, true}, Case{6, false}, Case{7, false}}) {
+        StoreDir dir;
+        ShellFixture f(dir);
+        f.toTitle();
+        auto& s = f.shell();
+        if (c.frame == 5) {
+            f.playLevel(3);
+            if (c.panelOpen) {
+                ASSERT_TRUE(f.tap("options"));
+                f.wait(600);
+            }
+        } else {
+            s.showPage(c.frame);
+        }
+        int page = s.currentFrame();
+        f.platform().stage->keyBack();
+        auto* box = f.find("gamesClose_mc");
+        ASSERT_TRUE(box) << c.frame;
+        EXPECT_TRUE(box->visible()) << c.frame;
+        EXPECT_EQ(box->x(), 647) << c.frame;
+        EXPECT_EQ(box->y(), 381) << c.frame;
+        EXPECT_EQ(box->alpha(), 1) << c.frame;
+        ASSERT_TRUE(f.tap("gamesClose_mc.no_btn")) << c.frame;
+        f.wait(700);
+        EXPECT_FALSE(box->visible()) << c.frame;
+        EXPECT_EQ(box->y(), 1500) << c.frame;
+        EXPECT_EQ(s.currentFrame(), page) << c.frame;
+        if (c.panelOpen) {
+            EXPECT_TRUE(f.find("stopPanel")->visible());
+        }
+        f.platform().stage->keyBack();
+        ASSERT_TRUE(f.tap("gamesClose_mc.yes_btn")) << c.frame;
+        EXPECT_TRUE(f.platform().host->exitRequested()) << c.frame;
+    }
 }
 
 TEST(StartUp, StoreValuesOfTheWrongKindLeaveInitialValues) {
@@ -256,4 +322,50 @@ TEST(GameEnd, ShowsTheTotalsAndOpensTheStorePageOnce) {
         f.platform().stage->deactivate();
         EXPECT_EQ(count(f.logged("sound stop all")), stops);
     }
+}
+
+TEST(LevelComplete, ScoreZeroShowsAndEachButtonActsOncePerPress) {
+    StoreDir dir;
+    ShellFixture f(dir);
+    f.toTitle();
+    auto& s = f.shell();
+    s.lev = 5;
+    for (int i = 0; i < 3; ++i) {
+        s.showPage("escapepage");
+        s.showPage("playPage");
+    }
+    s.showPage("escapepage");
+    EXPECT_EQ(static_cast<plat::TextField*>(f.find("levelscore_txt"))->text(), "0");
+    ASSERT_TRUE(f.tap("Rate_mc"));
+    EXPECT_EQ(count(f.logged("browser open https://store.example/app/sablewick.roomescape")), 1);
+    ASSERT_TRUE(f.tap("more_btn"));
+    EXPECT_EQ(count(f.logged("browser open https://store.example/developer/sablewick")), 1);
+    ASSERT_TRUE(f.tap("nextbtnn"));
+    EXPECT_EQ(s.page(), "levelpage");
+}
+
+// The game-end page shown behind an open options panel (a level file may end so) is usable;
+// its again button puts the stored times back and the title page takes the app-focus handlers
+// up again, so the background stops the sound once more.
+TEST(GameEnd, AgainRefreshesFromTheStoreAndRestoresTheFocusHandlers) {
+    StoreDir dir;
+    dir.write(R"({"timeCount1": 30, "gameScore1": 166666})");
+    ShellFixture f(dir);
+    f.toTitle();
+    auto& s = f.shell();
+    s.timeCount[1] = 700;
+    s.timeCount[2] = 12;
+    f.playLevel(3);
+    ASSERT_TRUE(f.tap("options"));
+    s.showPage(7);
+    EXPECT_FALSE(f.find("stopPanel")->visible());
+    EXPECT_EQ(static_cast<plat::TextField*>(f.find("totaltime_mc"))->text(), "11:52");
+    EXPECT_EQ(static_cast<plat::TextField*>(f.find("totalscore_mc"))->text(), "166666");
+    ASSERT_TRUE(f.tap("Again_btn"));
+    EXPECT_EQ(s.page(), "playPage");
+    EXPECT_EQ(s.timeCount[1], 30);
+    EXPECT_EQ(s.timeCount[2], 12);
+    int stops = count(f.logged("sound stop all"));
+    f.platform().stage->deactivate();
+    EXPECT_EQ(count(f.logged("sound stop all")), stops + 1);
 }
