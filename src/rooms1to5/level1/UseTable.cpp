@@ -34,86 +34,26 @@ struct UseRow {
     std::array<int, 3> items;  // any of these (0: none)
     int target;                // K of "hitstobj" K
     int used;                  // the used flag it sets
-    void (*effect)(level1& room, plat::DisplayObject& target);
+    bool hidesTarget;          // the target goes once used
+    const char* clip;          // the clip the use sends on
+    int frame;                 // ... to this frame
+    void (*then)(level1& room) = nullptr;
 };
 
 const UseRow kUseTable[] = {
-    {{13},
-     1,
-     1,
-     [](level1& r, plat::DisplayObject& t) {
-         t.setVisible(false);
-         r.go("lock_mc", 2);
-     }},
-    {{14},
-     2,
-     2,
-     [](level1& r, plat::DisplayObject& t) {
-         t.setVisible(false);
-         r.go("pan3_mc.teady_mc", 2);
-     }},
-    {{4, 6, 17},
-     3,
-     3,
-     [](level1& r, plat::DisplayObject& t) {
-         t.setVisible(false);
-         r.go("pan5_mc.bo_mc.s1_mc", 2);
-         boxCheck(r);
-     }},
-    {{4, 6, 17},
-     13,
-     4,
-     [](level1& r, plat::DisplayObject& t) {
-         t.setVisible(false);
-         r.go("pan5_mc.bo_mc.s2_mc", 2);
-         boxCheck(r);
-     }},
-    {{4, 6, 17},
-     14,
-     5,
-     [](level1& r, plat::DisplayObject& t) {
-         t.setVisible(false);
-         r.go("pan5_mc.bo_mc.s3_mc", 2);
-         boxCheck(r);
-     }},
-    {{8}, 4, 6, [](level1& r, plat::DisplayObject&) { r.go("pan4_mc.paper_mc", 3); }},
-    {{1},
-     5,
-     7,
-     [](level1& r, plat::DisplayObject&) {
-         r.go("megazine_mc.sym1_mc", 2);
-         magazineCheck(r);
-     }},
-    {{12},
-     10,
-     8,
-     [](level1& r, plat::DisplayObject&) {
-         r.go("megazine_mc.sym3_mc", 2);
-         magazineCheck(r);
-     }},
-    {{16},
-     9,
-     9,
-     [](level1& r, plat::DisplayObject&) {
-         r.go("megazine_mc.sym2_mc", 2);
-         magazineCheck(r);
-     }},
-    {{3},
-     11,
-     10,
-     [](level1& r, plat::DisplayObject&) {
-         r.go("megazine_mc.sym4_mc", 2);
-         magazineCheck(r);
-     }},
-    {{2}, 6, 11, [](level1& r, plat::DisplayObject&) { r.go("xylo_mc", 3); }},
-    {{5}, 7, 12, [](level1& r, plat::DisplayObject&) { r.go("coat_mc", 2); }},
-    {{18},
-     8,
-     13,
-     [](level1& r, plat::DisplayObject&) {
-         r.go("door_mc", 2);
-         advert(r);
-     }},
+    {{13}, 1, 1, true, "lock_mc", 2},
+    {{14}, 2, 2, true, "pan3_mc.teady_mc", 2},
+    {{4, 6, 17}, 3, 3, true, "pan5_mc.bo_mc.s1_mc", 2, boxCheck},
+    {{4, 6, 17}, 13, 4, true, "pan5_mc.bo_mc.s2_mc", 2, boxCheck},
+    {{4, 6, 17}, 14, 5, true, "pan5_mc.bo_mc.s3_mc", 2, boxCheck},
+    {{8}, 4, 6, false, "pan4_mc.paper_mc", 3},
+    {{1}, 5, 7, false, "megazine_mc.sym1_mc", 2, magazineCheck},
+    {{12}, 10, 8, false, "megazine_mc.sym3_mc", 2, magazineCheck},
+    {{16}, 9, 9, false, "megazine_mc.sym2_mc", 2, magazineCheck},
+    {{3}, 11, 10, false, "megazine_mc.sym4_mc", 2, magazineCheck},
+    {{2}, 6, 11, false, "xylo_mc", 3},
+    {{5}, 7, 12, false, "coat_mc", 2},
+    {{18}, 8, 13, false, "door_mc", 2, advert},
 };
 
 }  // namespace
@@ -129,7 +69,9 @@ void level1::hitobject(plat::Event& e) {
         removeItem(item);
         fix = true;
         use[row.used] = true;
-        row.effect(*this, target);
+        if (row.hidesTarget) target.setVisible(false);
+        go(row.clip, row.frame);
+        if (row.then) row.then(*this);
         break;
     }
     // A wrong item changes nothing: it stays in the strip, unselected.

@@ -24,10 +24,7 @@ void hookDials(plat::DisplayObject& lock, const std::string& prefix, int count, 
 void unhookDials(plat::DisplayObject& lock, const std::string& prefix, int count, plat::EventType type,
                  const std::string& key) {
     for (int n = 1; n <= count; ++n) {
-        if (auto* d = lock.child(numbered(prefix, n))) {
-            d->setHandCursor(false);
-            d->off(type, key);
-        }
+        if (auto* d = lock.child(numbered(prefix, n))) d->off(type, key);
     }
 }
 

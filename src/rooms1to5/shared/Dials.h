@@ -15,9 +15,10 @@ namespace rooms1to5 {
 // Steps a dial one frame forward, from its last frame back to its first; returns the new frame.
 int stepDial(plat::Timeline& dial);
 
-// Gives each dial of the lock the hand cursor and the handler, or takes both away.
+// Gives each dial of the lock the hand cursor and the handler.
 void hookDials(plat::DisplayObject& lock, const std::string& prefix, int count, plat::EventType type,
                const std::string& key, const plat::Handler& handler);
+// Takes the handler away from each dial; the hand cursor stays, as a dead lock still looks pressable.
 void unhookDials(plat::DisplayObject& lock, const std::string& prefix, int count, plat::EventType type,
                  const std::string& key);
 
