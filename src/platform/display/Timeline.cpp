@@ -39,22 +39,16 @@ void Timeline::addFrameScript(int frame, std::function<void()> script) { scripts
 void Timeline::gotoAndStop(int frame) { goTo(frame, false); }
 void Timeline::gotoAndPlay(int frame) { goTo(frame, true); }
 
-void Timeline::gotoAndStop(const std::string& label) {
-    int f = frameOf(label);
-    if (f == 0) {
-        platform().log.trace("no frame labelled \"" + label + "\" on " + name());
-        return;
-    }
-    goTo(f, false);
-}
+void Timeline::gotoAndStop(const std::string& label) { goToLabel(label, false); }
+void Timeline::gotoAndPlay(const std::string& label) { goToLabel(label, true); }
 
-void Timeline::gotoAndPlay(const std::string& label) {
+void Timeline::goToLabel(const std::string& label, bool play) {
     int f = frameOf(label);
     if (f == 0) {
         platform().log.trace("no frame labelled \"" + label + "\" on " + name());
         return;
     }
-    goTo(f, true);
+    goTo(f, play);
 }
 
 void Timeline::ensureEntered() {

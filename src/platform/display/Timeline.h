@@ -72,6 +72,7 @@ private:
     void enterFrame(int target, std::vector<Pending>& pending);
     static void runPending(std::vector<Pending>& pending);
     void goTo(int frame, bool play);
+    void goToLabel(const std::string& label, bool play);
 
     int frames_ = 1;
     int frame_ = 0;  // 0: not yet entered
