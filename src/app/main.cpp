@@ -25,13 +25,16 @@ int usage(const std::string& why) {
 
 // The whole script is read and checked before the game starts.
 std::optional<app::Script> readScript(const std::string& file, std::string* why) {
-    if (file == "-") return app::parseScript(std::cin);
-    std::ifstream in(file);
-    if (!in) {
+    std::ifstream opened;
+    if (file != "-") opened.open(file);
+    std::istream& in = file == "-" ? std::cin : opened;
+    auto script = in ? app::parseScript(in) : app::Script{};
+    // A folder opens like a file and only fails when read: it is no empty script.
+    if (!in.eof() && !script.error) {
         *why = "cannot read the script '" + file + "'";
         return std::nullopt;
     }
-    return app::parseScript(in);
+    return script;
 }
 
 plat::PlatformOptions platformOptions(const app::CommandLine& cl) {
@@ -85,7 +88,7 @@ int play(const app::CommandLine& cl, const std::optional<app::Script>& script) {
                       << "); use --headless --script FILE to play without one" << std::endl;
         else
             std::cerr << "roomescape: " << why << std::endl;
-        return app::kExitFailed;
+        return window->noDisplay() ? app::kExitFailed : app::kExitGameFailed;
     }
     if (script) {
         app::WindowPacer pacer(*window);

@@ -34,13 +34,16 @@ std::string lastLine(const std::string& text) {
     return last;
 }
 
+// Standard input is the file `input` of the run's folder when there is one, else empty.
 Run run(Folder folder, const std::vector<std::string>& args, const std::vector<std::string>& env) {
     Run r(std::move(folder));
+    const fs::path input = r.dir() / "input";
     std::string cmd = "env";
     for (const auto& e : env) cmd += " " + quoted(e);
     cmd += " " + quoted(ROOMESCAPE_BINARY);
     for (const auto& a : args) cmd += " " + quoted(a);
-    cmd += " </dev/null >" + quoted((r.dir() / "out").string()) + " 2>" + quoted((r.dir() / "err").string());
+    cmd += " <" + quoted(fs::exists(input) ? input.string() : "/dev/null");
+    cmd += " >" + quoted((r.dir() / "out").string()) + " 2>" + quoted((r.dir() / "err").string());
     int rc = std::system(cmd.c_str());
     r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     r.out = slurp(r.dir() / "out");
@@ -74,6 +77,14 @@ Run runScript(const std::string& script, const std::vector<std::string>& args, c
     std::vector<std::string> all{"--headless", "--script", dir + "/test.script", "--store", dir + "/store"};
     all.insert(all.end(), args.begin(), args.end());
     return run(std::move(folder), all, env);
+}
+
+Run runStdin(const std::string& script, const std::vector<std::string>& args) {
+    Folder folder;
+    std::ofstream(folder.path() / "input") << script;
+    std::vector<std::string> all{"--headless", "--script", "-", "--store", (folder.path() / "store").string()};
+    all.insert(all.end(), args.begin(), args.end());
+    return run(std::move(folder), all, {});
 }
 
 Run runBinary(const std::vector<std::string>& args, const std::vector<std::string>& env) {

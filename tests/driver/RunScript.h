@@ -37,6 +37,8 @@ struct Run {
 // every `{dir}` replaced by the run's folder. `env` holds KEY=VALUE pairs for the run.
 Run runScript(const std::string& script, const std::vector<std::string>& args = {},
               const std::vector<std::string>& env = {});
+// `--headless --script - --store DIR` and then `args`, with the script on standard input.
+Run runStdin(const std::string& script, const std::vector<std::string>& args = {});
 // Exactly `args`, in a fresh folder.
 Run runBinary(const std::vector<std::string>& args, const std::vector<std::string>& env = {});
 

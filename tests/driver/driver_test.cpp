@@ -8,6 +8,7 @@
 using drivertest::Folder;
 using drivertest::runBinary;
 using drivertest::runScript;
+using drivertest::runStdin;
 
 namespace {
 
@@ -41,6 +42,8 @@ TEST(Driver, ExitStatusesAndTheirLastLines) {
          "line 3: expect stage.nosuch.visible == true: no object at 'stage.nosuch'"},
         {"until that times out", "until stage.nosuch.exists == true 300\n", 1,
          "line 1: until stage.nosuch.exists == true 300: timed out after 300 ms"},
+        {"until without a limit waits 5000 ms", "wait 10\nuntil stage.nosuch.exists == true\n", 1,
+         "line 2: until stage.nosuch.exists == true: timed out after 5000 ms"},
         {"unknown shell member", "print $noSuchMember\n", 1, "line 1: print $noSuchMember: the shell has no member"},
         {"text of an object that is not a text field", "print stage.text\n", 1, "is not a text field"},
     };
@@ -88,6 +91,7 @@ TEST(Driver, BadUsageExitsTwo) {
         {"--headless"},
         {"--headless", "--script"},
         {"--headless", "--script", "/nonexistent/folder/x.script"},
+        {"--headless", "--script", "/"},  // a folder, not a script
         {"--headless", "--script", "-", "--ads", "sometimes"},
         {"--headless", "--script", "-", "--seed", "-3"},
         {"--headless", "--script", "-", "--set", "noequals"},
@@ -106,12 +110,30 @@ TEST(Driver, BadUsageExitsTwo) {
 }
 
 TEST(Driver, PrintAndTreeWriteToStandardOutput) {
-    auto r = runScript("print stage.x\nprint stage.visible\nprint stage.nosuch.exists\ntree\n");
+    auto r = runScript(
+        "print stage.x\nprint stage.visible\nprint stage.nosuch.exists\nprint $page\ntree\n"
+        "tree stage.adBanner\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(has(r.out, "stage.x = 0\n"));
     EXPECT_TRUE(has(r.out, "stage.visible = true\n"));
     EXPECT_TRUE(has(r.out, "stage.nosuch.exists = false\n"));
+    // The preloader's page has no label: $page is its frame number, as the event log says.
+    EXPECT_TRUE(has(r.out, "\n$page = 1\n")) << r.out;
     EXPECT_TRUE(has(r.out, "\nstage Stage frame=1/1 x=0 y=0 visible=true alpha=1\n")) << r.out;
+    EXPECT_TRUE(has(r.out, "\n  Mainclass Mainclass frame=1/7 ")) << r.out;
+    // Below a PATH, the tree starts at that object, named as the script named it.
+    EXPECT_TRUE(has(r.out, "\nstage.adBanner ")) << r.out;
+}
+
+TEST(Driver, ReadsTheScriptFromStandardInput) {
+    auto r = runStdin("print stage.visible\nexpect $page == 1\n", {"--ads", "never"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has(r.out, "stage.visible = true\n")) << r.out;
+    EXPECT_EQ(r.lastOut(), "script ok: 2 commands, 1 expectations");
+
+    auto bad = runStdin("wait 10\nwait later\n");
+    EXPECT_EQ(bad.status, 2) << bad.err;
+    EXPECT_EQ(bad.lastErr().rfind("line 2: wait later: ", 0), 0u) << bad.lastErr();
 }
 
 TEST(Driver, KnownSettingAndOptionsAreTaken) {

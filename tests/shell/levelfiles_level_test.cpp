@@ -140,6 +140,12 @@ TEST_F(LevelTest, LeavingThePageFromInsideARunStopsThatRun) {
     EXPECT_TRUE(traces().empty());
 }
 
+TEST_F(LevelTest, RunsUtf8TextWithOrWithoutAByteOrderMark) {
+    ASSERT_FALSE(load("trace('caf\xC3\xA9')").has_value());
+    ASSERT_FALSE(load("\xEF\xBB\xBFtrace(utf8.len('caf\xC3\xA9'))").has_value());
+    EXPECT_EQ(traces(), (std::vector<std::string>{"caf\xC3\xA9", "4"}));
+}
+
 TEST_F(LevelTest, TraceLinesStayOneLineEach) {
     ASSERT_FALSE(load(R"(trace("one\nt=0 store flush Lumbrik"))").has_value());
     EXPECT_EQ(traces(), std::vector<std::string>{"one\\nt=0 store flush Lumbrik"});

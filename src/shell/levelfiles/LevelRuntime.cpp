@@ -234,6 +234,8 @@ std::optional<std::string> LevelRuntime::protectedRun(int (*fn)(lua_State*), voi
 std::optional<std::string> LevelRuntime::run(std::string_view source) {
     if (ended_) return std::string("the level has ended");
     auto keep = shared_from_this();  // the chunk may end the level that runs it
+    // Editors often start UTF-8 text with a byte-order mark; Lua's own file loader skips it too.
+    if (source.starts_with("\xEF\xBB\xBF")) source.remove_prefix(3);
     std::string name = "=level" + std::to_string(level_);
     ChunkData chunk{source.data(), source.size(), name.c_str()};
     auto err = protectedRun(runChunk, &chunk);

@@ -91,7 +91,7 @@ ChildSpec childSpec(lua_State* L, const char* first, int firstType, const char* 
                      field(L, 2, second, secondType)};
 }
 
-// Adds what `make` builds as a child of the spec's parent, which must be the level's own, and
+// Adds what `make` builds as a child of the parent given in the call, which must be the level's own, and
 // hands it to the level.
 template <class Make>
 int addChild(lua_State* L, const ChildSpec& spec, Make make) {
