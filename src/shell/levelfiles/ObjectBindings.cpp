@@ -71,17 +71,17 @@ Field field(lua_State* L, int table, const char* name, int want) {
 }
 
 // The argument table of box{} and text{}: the fields they share and the two of their own.
-struct ChildSpec {
+struct ChildArgs {
     uint64_t parent;
     Field name, x, y, w, h, first, second;
 };
 
-ChildSpec childSpec(lua_State* L, const char* first, int firstType, const char* second, int secondType) {
+ChildArgs childSpec(lua_State* L, const char* first, int firstType, const char* second, int secondType) {
     checkRunning(L);
     uint64_t parent = checkObject(L, 1);
     luaL_checktype(L, 2, LUA_TTABLE);
     luaL_checkstack(L, 8, nullptr);
-    return ChildSpec{parent,
+    return ChildArgs{parent,
                      field(L, 2, "name", LUA_TSTRING),
                      field(L, 2, "x", LUA_TNUMBER),
                      field(L, 2, "y", LUA_TNUMBER),
@@ -94,17 +94,17 @@ ChildSpec childSpec(lua_State* L, const char* first, int firstType, const char* 
 // Adds what `make` builds as a child of the parent given in the call, which must be the level's own, and
 // hands it to the level.
 template <class Make>
-int addChild(lua_State* L, const ChildSpec& spec, Make make) {
+int addChild(lua_State* L, const ChildArgs& args, Make make) {
     uint64_t made = 0;
     guard(L, [&](LevelRuntime& rt) {
-        auto parent = aliveObject(rt, spec.parent);
+        auto parent = aliveObject(rt, args.parent);
         if (!Access::owns(rt, parent.get())) throw Refusal("only the level's own objects can take children");
         int depth = 0;
         for (plat::DisplayObject* p = parent.get(); p && Access::owns(rt, p); p = p->parent()) ++depth;
         if (depth > kMaxDepth) throw Refusal("objects nested too deep");
         plat::ObjectPtr child = make(rt);
-        child->setName(spec.name.string());
-        child->setPosition(finite(spec.x.number), finite(spec.y.number));
+        child->setName(args.name.string());
+        child->setPosition(finite(args.x.number), finite(args.y.number));
         parent->addChild(child);
         made = Access::idFor(rt, child);
     });
@@ -121,15 +121,15 @@ std::shared_ptr<T> charged(LevelRuntime& rt, size_t texts) {
 
 // obj:box{name=, x=, y=, w=, h=, fill=, caption=}
 int objBox(lua_State* L) {
-    ChildSpec spec = childSpec(L, "fill", LUA_TSTRING, "caption", LUA_TSTRING);
-    return addChild(L, spec, [&](LevelRuntime& rt) {
-        auto box = charged<LevelBox>(rt, spec.name.length + spec.second.length);
+    ChildArgs args = childSpec(L, "fill", LUA_TSTRING, "caption", LUA_TSTRING);
+    return addChild(L, args, [&](LevelRuntime& rt) {
+        auto box = charged<LevelBox>(rt, args.name.length + args.second.length);
         plat::Look look;
-        look.w = finite(spec.w.number);
-        look.h = finite(spec.h.number);
-        if (spec.first.given()) look.fill = parseColour(spec.first.text, spec.first.length);
+        look.w = finite(args.w.number);
+        look.h = finite(args.h.number);
+        if (args.first.given()) look.fill = parseColour(args.first.text, args.first.length);
         look.outline = 0x202020;
-        look.caption = spec.second.string();
+        look.caption = args.second.string();
         box->setLook(std::move(look));
         return box;
     });
@@ -137,18 +137,18 @@ int objBox(lua_State* L) {
 
 // obj:text{name=, x=, y=, w=, h=, text=, size=}
 int objText(lua_State* L) {
-    ChildSpec spec = childSpec(L, "text", LUA_TSTRING, "size", LUA_TNUMBER);
-    return addChild(L, spec, [&](LevelRuntime& rt) {
-        auto tf = charged<LevelText>(rt, spec.name.length + spec.first.length);
-        tf->setSize(spec.w.given() ? finite(spec.w.number) : tf->width(),
-                    spec.h.given() ? finite(spec.h.number) : tf->height());
+    ChildArgs args = childSpec(L, "text", LUA_TSTRING, "size", LUA_TNUMBER);
+    return addChild(L, args, [&](LevelRuntime& rt) {
+        auto tf = charged<LevelText>(rt, args.name.length + args.first.length);
+        tf->setSize(args.w.given() ? finite(args.w.number) : tf->width(),
+                    args.h.given() ? finite(args.h.number) : tf->height());
         plat::TextFormat format;
-        if (spec.second.given()) {
-            if (!(finite(spec.second.number) > 0)) throw Refusal("size must be above 0");
-            format.size = spec.second.number;
+        if (args.second.given()) {
+            if (!(finite(args.second.number) > 0)) throw Refusal("size must be above 0");
+            format.size = args.second.number;
         }
         tf->setFormat(format);
-        tf->setText(spec.first.string());
+        tf->setText(args.first.string());
         return tf;
     });
 }
