@@ -54,28 +54,19 @@ int Driver::run(const std::vector<Command>& commands) {
 bool Driver::execute(const Command& c, std::string* why) {
     auto& stage = *platform_.stage;
     switch (c.verb) {
-        case Verb::Wait:
-            pacer_.wait(c.ms);
-            return true;
+        case Verb::Wait: pacer_.wait(c.ms); return true;
         case Verb::Tap:
         case Verb::Down:
         case Verb::Up:
         case Verb::Move:
-        case Verb::Drag:
-            return pointer(c, why);
+        case Verb::Drag: return pointer(c, why);
         case Verb::TapAt:
             stage.pointerDown({c.x, c.y});
             stage.pointerUp({c.x, c.y});
             return true;
-        case Verb::KeyBack:
-            stage.keyBack();
-            return true;
-        case Verb::Background:
-            stage.deactivate();
-            return true;
-        case Verb::Foreground:
-            stage.activate();
-            return true;
+        case Verb::KeyBack: stage.keyBack(); return true;
+        case Verb::Background: stage.deactivate(); return true;
+        case Verb::Foreground: stage.activate(); return true;
         case Verb::Expect:
             if (!check(*c.condition, why)) return false;
             ++expectations_;
@@ -119,15 +110,9 @@ bool Driver::pointer(const Command& c, std::string* why) {
             stage.pointerDown(*from);
             stage.pointerUp(*from);
             return true;
-        case Verb::Down:
-            stage.pointerDown(*from);
-            return true;
-        case Verb::Up:
-            stage.pointerUp(*from);
-            return true;
-        case Verb::Move:
-            stage.pointerMove(*from);
-            return true;
+        case Verb::Down: stage.pointerDown(*from); return true;
+        case Verb::Up: stage.pointerUp(*from); return true;
+        case Verb::Move: stage.pointerMove(*from); return true;
         case Verb::Drag: {
             auto to = inspect_.aim(c.args[1], why);
             if (!to) return false;
@@ -140,8 +125,7 @@ bool Driver::pointer(const Command& c, std::string* why) {
             stage.pointerUp(*to);
             return true;
         }
-        default:
-            break;
+        default: break;
     }
     *why = "not a pointer command";
     return false;

@@ -34,15 +34,31 @@ struct Condition {
     std::string value;
 };
 
-enum class Verb { Wait, Tap, Down, Up, Move, Drag, TapAt, KeyBack, Background, Foreground, Expect, Until, Print, Tree, Shot };
+enum class Verb {
+    Wait,
+    Tap,
+    Down,
+    Up,
+    Move,
+    Drag,
+    TapAt,
+    KeyBack,
+    Background,
+    Foreground,
+    Expect,
+    Until,
+    Print,
+    Tree,
+    Shot
+};
 
 struct Command {
     int line = 0;
     std::string text;  // the line as written, trimmed
     Verb verb = Verb::Wait;
-    std::vector<std::string> args;  // paths (tap .. drag, tree), the file (shot)
-    double x = 0, y = 0;            // tapat
-    int64_t ms = 0;                 // wait; until's limit
+    std::vector<std::string> args;       // paths (tap .. drag, tree), the file (shot)
+    double x = 0, y = 0;                 // tapat
+    int64_t ms = 0;                      // wait; until's limit
     std::optional<Condition> condition;  // expect, until
     std::optional<Subject> subject;      // print
 };

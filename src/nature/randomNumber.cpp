@@ -29,7 +29,8 @@ std::vector<int> randomNumber::generateRandom(int lo, int hi, plat::Platform& pl
 std::vector<std::string> randomNumber::randomize(const std::vector<std::string>& list, const Source& random) {
     int s = !list.empty() && list.front().empty() ? 1 : 0;
     std::vector<std::string> out;
-    for (int i : generateRandom(s, static_cast<int>(list.size()) - 1, random)) out.push_back(list[static_cast<std::size_t>(i)]);
+    for (int i : generateRandom(s, static_cast<int>(list.size()) - 1, random))
+        out.push_back(list[static_cast<std::size_t>(i)]);
     return out;
 }
 

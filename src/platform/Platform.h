@@ -27,11 +27,11 @@ namespace plat {
 
 struct PlatformOptions {
     bool headless = true;
-    std::ostream* out = &std::cout;          // the event log
-    std::filesystem::path storeDir;          // empty: defaultStoreDir()
-    std::filesystem::path assetDir;          // empty: the build's asset folder
-    int64_t adsLoadMs = 1500;                // negative: never
-    std::optional<uint64_t> seed;            // none: a fresh seed every run
+    std::ostream* out = &std::cout;  // the event log
+    std::filesystem::path storeDir;  // empty: defaultStoreDir()
+    std::filesystem::path assetDir;  // empty: the build's asset folder
+    int64_t adsLoadMs = 1500;        // negative: never
+    std::optional<uint64_t> seed;    // none: a fresh seed every run
 };
 
 // The one platform services object, passed down to everything the game creates.

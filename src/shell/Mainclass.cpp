@@ -39,7 +39,8 @@ Mainclass::Mainclass(plat::Platform& platform) : plat::Timeline(platform), scope
         platform.host->setFullScreenExactFit();
         platform.host->keepAwake(true);
     }
-    if (platform.stage) platform.stage->on(plat::EventType::KeyBack, "handleKeys", [this](plat::Event&) { handleKeys(); });
+    if (platform.stage)
+        platform.stage->on(plat::EventType::KeyBack, "handleKeys", [this](plat::Event&) { handleKeys(); });
 
     download_ = std::make_unique<LevelDownload>(*this);
 

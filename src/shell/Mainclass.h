@@ -117,8 +117,8 @@ private:
     plat::Scope scope_;
     std::unique_ptr<plat::SaveStore> sharedObj_;
     std::unique_ptr<LevelDownload> download_;
-    bool panelPaused_ = false;   // the options panel's opening stopped the level's clock
-    uint64_t gameVisit_ = 0;     // entries to the game page, so a stale startFunc does nothing
+    bool panelPaused_ = false;  // the options panel's opening stopped the level's clock
+    uint64_t gameVisit_ = 0;    // entries to the game page, so a stale startFunc does nothing
 };
 
 // The shell of the game a platform runs (null before it exists).

@@ -18,7 +18,8 @@ hhyhhhncopy_3574::hhyhhhncopy_3574(plat::Platform& platform) : plat::Timeline(pl
     addFrameScript(1, [this] {
         movePanVar = false;
         linkArray.assign(1, "");
-        for (int k = 1; k <= kGames; ++k) linkArray.push_back(this->platform().settings.get("moreGame" + std::to_string(k)));
+        for (int k = 1; k <= kGames; ++k)
+            linkArray.push_back(this->platform().settings.get("moreGame" + std::to_string(k)));
         arm(child("up_mc"), plat::EventType::Press, "upFun", [this] { upFun(); });
         arm(child("down_mc"), plat::EventType::Press, "downFun", [this] { downFun(); });
         auto& tw = this->platform().tweens;

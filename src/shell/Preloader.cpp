@@ -14,7 +14,8 @@ void PreloaderClass::loadTick() {
     const auto& host = *platform().host;
     uint64_t total = host.bytesTotal();
     // Nothing known yet counts as nothing loaded.
-    txtPerct = total == 0 ? 0 : std::floor(static_cast<double>(host.bytesLoaded()) / static_cast<double>(total) * 100 + 0.5);
+    txtPerct =
+        total == 0 ? 0 : std::floor(static_cast<double>(host.bytesLoaded()) / static_cast<double>(total) * 100 + 0.5);
     if (txtPerct > loadedval) loadedval += 1;
     if (auto* bar = child("bar_mc")) bar->setScaleX(loadedval / 100);
     if (loadedval == 100 && txtPerct >= 100 && !loadingVar) {

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <map>
 #include <numeric>
-
-#include <gtest/gtest.h>
 
 #include "nature/randomNumber.h"
 #include "platform/Platform.h"

@@ -244,7 +244,8 @@ TEST(Clock, TiedDelayRunsOnlyWhileItsObjectIsOnTheDisplay) {
     w.p.clock.afterTied(w.scope, 100, std::weak_ptr<DisplayObject>{}, [&ran] { ran.push_back("empty tie"); });
     w.p.clock.after(w.scope, 100, [&ran] { ran.push_back("untied"); });
     // A reference handed to after() ties the delay even without the flag.
-    w.p.clock.after(w.scope, 100, [&ran] { ran.push_back("removed, no flag"); }, removed);
+    w.p.clock.after(
+        w.scope, 100, [&ran] { ran.push_back("removed, no flag"); }, removed);
 
     w.p.stage->removeChild(removed.get());
     w.p.stage->removeChild(destroyed.get());

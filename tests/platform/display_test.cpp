@@ -151,8 +151,8 @@ TEST(Input, PressAndClickBubbleWithCurrentTargets) {
     w.p.stage->on(EventType::Release, "up", note("up"));
     w.p.stage->pointerDown({120, 120});
     w.p.stage->pointerUp({120, 120});
-    EXPECT_EQ(seen, (std::vector<std::string>{"press hit7@hit7", "press hit7@panel", "up hit7@stage",
-                                              "click hit7@panel"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"press hit7@hit7", "press hit7@panel", "up hit7@stage", "click hit7@panel"}));
     seen.clear();
     // Up elsewhere is no click.
     w.p.stage->pointerDown({120, 120});

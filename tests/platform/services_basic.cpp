@@ -44,8 +44,7 @@ TEST(HeadlessServices, LogTheirEffects) {
     host.exit();  // the app ends once
     EXPECT_TRUE(host.exitRequested());
     EXPECT_EQ(lc.lines, (std::vector<std::string>{"t=0 sound play bgsound loop", "t=0 sound stop all",
-                                                  "t=0 browser open https://example.invalid/store",
-                                                  "t=0 app exit"}));
+                                                  "t=0 browser open https://example.invalid/store", "t=0 app exit"}));
 }
 
 TEST(HeadlessServices, TheBrowserHandsOnlyWebAddressesToTheOpener) {
@@ -73,8 +72,8 @@ TEST(Settings, OverridesOnlyKnownKeys) {
 
 TEST(Settings, GetIntFallsBackUnlessTheWholeValueIsANumber) {
     plat::Settings s;
-    const std::pair<std::string, long> cases[] = {{"1500", 1500}, {"-3", -3}, {"", 7}, {"12ms", 7}, {"x", 7},
-                                                  {" 5", 7}};
+    const std::pair<std::string, long> cases[] = {{"1500", 1500}, {"-3", -3}, {"", 7},
+                                                  {"12ms", 7},    {"x", 7},   {" 5", 7}};
     for (auto& [text, expected] : cases) {
         s.define("k", text);
         EXPECT_EQ(s.getInt("k", 7), expected) << "'" << text << "'";

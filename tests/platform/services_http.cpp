@@ -134,7 +134,7 @@ TEST_F(HttpTest, AnAbandonedFetchGivesNoCallback) {
     auto b = http.get(scope, server.url("/level11"), normal.callbacks());
     http.abandon(a);
     http.abandon(b);
-    http.abandon(b);  // twice is once
+    http.abandon(b);    // twice is once
     http.abandon(999);  // unknown: nothing
     EXPECT_FALSE(http.busy());
     lc.clock.advanceBy(1000);

@@ -12,7 +12,6 @@ using namespace plat;
 namespace {
 
 struct World : QuietPlatform {
-
     ObjectPtr onStage(double x = 0) {
         auto o = std::make_shared<DisplayObject>(p);
         o->setX(x);
@@ -82,9 +81,8 @@ TEST(Tweens, CompletionCallCanStartTheNextTweenOfTheSameProperty) {
     World w;
     auto o = w.onStage();
     bool back = false;
-    w.p.tweens.fromTo(o, Prop::X, 0, 100, 0.3, Ease::Linear, [&] {
-        w.p.tweens.to(o, Prop::X, 0, 0.3, Ease::Linear, [&] { back = true; });
-    });
+    w.p.tweens.fromTo(o, Prop::X, 0, 100, 0.3, Ease::Linear,
+                      [&] { w.p.tweens.to(o, Prop::X, 0, 0.3, Ease::Linear, [&] { back = true; }); });
     w.at(300);
     EXPECT_EQ(o->x(), 100);
     EXPECT_TRUE(w.p.tweens.running(o.get(), Prop::X));
@@ -112,7 +110,8 @@ TEST(Tweens, GoneOrOffDisplayObjectStopsWithoutTheCall) {
     auto destroyed = w.onStage();
     auto stopped = w.onStage();
     int calls = 0;
-    for (auto& o : {removed, destroyed, stopped}) w.p.tweens.to(o, Prop::ScaleX, 2, 0.5, Ease::Linear, [&] { ++calls; });
+    for (auto& o : {removed, destroyed, stopped})
+        w.p.tweens.to(o, Prop::ScaleX, 2, 0.5, Ease::Linear, [&] { ++calls; });
     w.at(100);
     w.p.stage->removeChild(removed.get());
     w.p.stage->removeChild(destroyed.get());

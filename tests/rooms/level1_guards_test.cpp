@@ -1,9 +1,9 @@
 // The strip's guards: steps the game never takes on its own (a 31st slot, an item without a
 // carrier class, an item removed twice) change nothing.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "platform/Platform.h"
 #include "rooms1to5/Register.h"

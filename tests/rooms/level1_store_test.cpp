@@ -1,11 +1,11 @@
 // Level 1 played through by the driver with a fresh store: what the escape leaves in the store.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <string>
-
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace fs = std::filesystem;
 

@@ -1,9 +1,9 @@
 #include "shell/ShellFixture.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <random>
-
-#include <gtest/gtest.h>
 
 namespace shelltest {
 
@@ -32,7 +32,9 @@ StoreDir::~StoreDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-void StoreDir::write(const std::string& json) const { std::ofstream(file_, std::ios::binary | std::ios::trunc) << json; }
+void StoreDir::write(const std::string& json) const {
+    std::ofstream(file_, std::ios::binary | std::ios::trunc) << json;
+}
 
 std::string StoreDir::read() const { return slurp(file_); }
 
@@ -112,7 +114,8 @@ plat::DisplayObject* ShellFixture::find(const std::string& dottedPath) {
     plat::DisplayObject* o = shell_.get();
     std::stringstream ss(dottedPath);
     std::string part;
-    while (o && std::getline(ss, part, '.')) o = part == "bgClip" && o == shell_.get() ? shell_->bgClip.lock().get() : o->child(part);
+    while (o && std::getline(ss, part, '.'))
+        o = part == "bgClip" && o == shell_.get() ? shell_->bgClip.lock().get() : o->child(part);
     return o;
 }
 

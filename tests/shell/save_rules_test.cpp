@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <map>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "platform/Platform.h"
 #include "shell/SaveRules.h"
@@ -54,21 +54,56 @@ protected:
 TEST_F(SaveRules, IncFuncTable) {
     const std::vector<SaveCase> cases = {
         {"first escape of level 3 after 95 s: the count is saved, the score not yet",
-         {}, {{"timeCount3", 95}}, 3, {{"selectCnt", 19}}, {{"selectCnt", 19}, {"timeCount3", 95}}, {"gameScore3"}},
+         {},
+         {{"timeCount3", 95}},
+         3,
+         {{"selectCnt", 19}},
+         {{"selectCnt", 19}, {"timeCount3", 95}},
+         {"gameScore3"}},
         {"the next escape saves the score worked out since",
-         {{"selectCnt", 19}, {"timeCount3", 95}}, {{"timeCount3", 95}, {"gameScore3", 52631}, {"timeCount5", 40}}, 5,
-         {}, {{"gameScore3", 52631}, {"timeCount5", 40}}, {"gameScore5"}},
+         {{"selectCnt", 19}, {"timeCount3", 95}},
+         {{"timeCount3", 95}, {"gameScore3", 52631}, {"timeCount5", 40}},
+         5,
+         {},
+         {{"gameScore3", 52631}, {"timeCount5", 40}},
+         {"gameScore5"}},
         {"a replay falls back to the stored count",
-         {{"timeCount3", 95}, {"gameScore3", 52631}}, {{"timeCount3", 295}, {"gameScore3", 52631}}, 3,
-         {{"timeCount3", 95}}, {{"timeCount3", 95}, {"gameScore3", 52631}}, {}},
+         {{"timeCount3", 95}, {"gameScore3", 52631}},
+         {{"timeCount3", 295}, {"gameScore3", 52631}},
+         3,
+         {{"timeCount3", 95}},
+         {{"timeCount3", 95}, {"gameScore3", 52631}},
+         {}},
         {"an unfinished level's count is saved at another level's escape",
-         {}, {{"timeCount7", 30}, {"timeCount2", 12}}, 2, {}, {{"timeCount7", 30}, {"timeCount2", 12}}, {}},
+         {},
+         {{"timeCount7", 30}, {"timeCount2", 12}},
+         2,
+         {},
+         {{"timeCount7", 30}, {"timeCount2", 12}},
+         {}},
         {"a level escaped before its first tick writes nothing of its own",
-         {}, {}, 4, {}, {{"selectCnt", 19}}, {"timeCount4", "gameScore4"}},
+         {},
+         {},
+         4,
+         {},
+         {{"selectCnt", 19}},
+         {"timeCount4", "gameScore4"}},
         {"counter 23, level 24 escaped", {}, {{"selectCnt", 23}}, 24, {{"selectCnt", 25}}, {{"selectCnt", 25}}, {}},
-        {"counter 24 stays and is not even written", {}, {{"selectCnt", 24}}, 24, {{"selectCnt", 24}}, {}, {"selectCnt"}},
+        {"counter 24 stays and is not even written",
+         {},
+         {{"selectCnt", 24}},
+         24,
+         {{"selectCnt", 24}},
+         {},
+         {"selectCnt"}},
         {"counter 19, level 20 escaped", {}, {}, 20, {{"selectCnt", 21}}, {{"selectCnt", 21}}, {}},
-        {"the stored counter wins over memory", {{"selectCnt", 22}}, {}, 5, {{"selectCnt", 22}}, {{"selectCnt", 22}}, {}},
+        {"the stored counter wins over memory",
+         {{"selectCnt", 22}},
+         {},
+         5,
+         {{"selectCnt", 22}},
+         {{"selectCnt", 22}},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

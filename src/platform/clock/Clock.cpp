@@ -11,9 +11,7 @@ namespace plat {
 namespace {
 
 // Frame k (k >= 1) falls at floor(k * 1000 / 30) ms; nothing is drawn at time 0.
-int64_t frameTime(uint64_t k) {
-    return static_cast<int64_t>(k * 1000 / Clock::kFrameRate);
-}
+int64_t frameTime(uint64_t k) { return static_cast<int64_t>(k * 1000 / Clock::kFrameRate); }
 
 // A timer of 0 ms would make an interval spin inside one moment for ever.
 constexpr int64_t kMinPeriod = 1;
@@ -34,8 +32,7 @@ Scope::~Scope() { release(); }
 
 void Scope::release() { clock_->releaseScope(id_); }
 
-uint64_t Clock::after(Scope& scope, int64_t ms, std::function<void()> fn, std::weak_ptr<DisplayObject> tie,
-                      bool tied) {
+uint64_t Clock::after(Scope& scope, int64_t ms, std::function<void()> fn, std::weak_ptr<DisplayObject> tie, bool tied) {
     // A tie given without the flag still counts: only an empty reference means "untied".
     const std::weak_ptr<DisplayObject> none;
     tied = tied || tie.owner_before(none) || none.owner_before(tie);

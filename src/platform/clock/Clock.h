@@ -45,10 +45,9 @@ public:
 
     // One-shot delay. If `tie` is given and, when the delay falls due, that object is gone or
     // no longer on the display, the delay does nothing. Returns an id usable with cancel().
-    uint64_t after(Scope& scope, int64_t ms, std::function<void()> fn,
-                   std::weak_ptr<DisplayObject> tie = {}, bool tied = false);
-    uint64_t afterTied(Scope& scope, int64_t ms, std::weak_ptr<DisplayObject> tie,
-                       std::function<void()> fn) {
+    uint64_t after(Scope& scope, int64_t ms, std::function<void()> fn, std::weak_ptr<DisplayObject> tie = {},
+                   bool tied = false);
+    uint64_t afterTied(Scope& scope, int64_t ms, std::weak_ptr<DisplayObject> tie, std::function<void()> fn) {
         return after(scope, ms, std::move(fn), std::move(tie), true);
     }
     void cancel(uint64_t delayId);

@@ -33,7 +33,7 @@ struct Event {
     EventType type;
     DisplayObject* target = nullptr;         // the object the event started at
     DisplayObject* currentTarget = nullptr;  // the object whose listener runs now
-    Point stagePoint;                         // pointer position in design coordinates
+    Point stagePoint;                        // pointer position in design coordinates
 };
 
 using Handler = std::function<void(Event&)>;
@@ -69,7 +69,9 @@ public:
     ObjectPtr removeChild(DisplayObject* c);
     // Takes this object off its parent, if any. Safe inside its own handlers and scripts.
     void removeFromParent();
-    void raiseToTop() { if (parent_) parent_->addChild(self()); }
+    void raiseToTop() {
+        if (parent_) parent_->addChild(self());
+    }
     int childIndex(const DisplayObject* c) const;
     ObjectPtr self() { return shared_from_this(); }
     ObjectRef weak() { return weak_from_this(); }
@@ -82,21 +84,49 @@ public:
     // --- properties
     double x() const { return x_; }
     double y() const { return y_; }
-    void setX(double v) { x_ = v; changed(); }
-    void setY(double v) { y_ = v; changed(); }
-    void setPosition(double x, double y) { x_ = x; y_ = y; changed(); }
+    void setX(double v) {
+        x_ = v;
+        changed();
+    }
+    void setY(double v) {
+        y_ = v;
+        changed();
+    }
+    void setPosition(double x, double y) {
+        x_ = x;
+        y_ = y;
+        changed();
+    }
     double scaleX() const { return scaleX_; }
     double scaleY() const { return scaleY_; }
-    void setScaleX(double v) { scaleX_ = v; changed(); }
-    void setScaleY(double v) { scaleY_ = v; changed(); }
+    void setScaleX(double v) {
+        scaleX_ = v;
+        changed();
+    }
+    void setScaleY(double v) {
+        scaleY_ = v;
+        changed();
+    }
     double rotation() const { return rotation_; }  // degrees, clockwise (y down)
-    void setRotation(double v) { rotation_ = v; changed(); }
+    void setRotation(double v) {
+        rotation_ = v;
+        changed();
+    }
     double alpha() const { return alpha_; }
-    void setAlpha(double v) { alpha_ = v; changed(); }
+    void setAlpha(double v) {
+        alpha_ = v;
+        changed();
+    }
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; changed(); }
+    void setVisible(bool v) {
+        visible_ = v;
+        changed();
+    }
     bool handCursor() const { return handCursor_; }
-    void setHandCursor(bool v) { handCursor_ = v; changed(); }
+    void setHandCursor(bool v) {
+        handCursor_ = v;
+        changed();
+    }
     // Whether the object itself takes pointer events (its children are tested either way).
     bool mouseEnabled() const { return mouseEnabled_; }
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
@@ -105,7 +135,10 @@ public:
     void setGlow(std::optional<Glow> g);  // nullopt clears the filter list
 
     const Look& look() const { return look_; }
-    void setLook(Look l) { look_ = std::move(l); changed(); }
+    void setLook(Look l) {
+        look_ = std::move(l);
+        changed();
+    }
 
     // --- geometry
     Transform localTransform() const { return Transform::of(x_, y_, scaleX_, scaleY_, rotation_); }

@@ -51,7 +51,7 @@ struct Transform {
     Point apply(Point p) const { return Point{a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // this after inner: first inner, then this
     Transform operator*(const Transform& in) const {
-        return Transform{a * in.a + c * in.b, b * in.a + d * in.b, a * in.c + c * in.d,
+        return Transform{a * in.a + c * in.b, b * in.a + d * in.b,        a * in.c + c * in.d,
                          b * in.c + d * in.d, a * in.tx + c * in.ty + tx, b * in.tx + d * in.ty + ty};
     }
     Transform inverse() const {

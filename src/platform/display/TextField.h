@@ -13,12 +13,22 @@ public:
     explicit TextField(Platform& platform);
 
     const std::string& text() const { return text_; }
-    void setText(std::string t) { text_ = std::move(t); changed(); }
+    void setText(std::string t) {
+        text_ = std::move(t);
+        changed();
+    }
     const TextFormat& format() const { return format_; }
-    void setFormat(TextFormat f) { format_ = f; changed(); }
+    void setFormat(TextFormat f) {
+        format_ = f;
+        changed();
+    }
     double width() const { return w_; }
     double height() const { return h_; }
-    void setSize(double w, double h) { w_ = w; h_ = h; changed(); }
+    void setSize(double w, double h) {
+        w_ = w;
+        h_ = h;
+        changed();
+    }
 
     Rect ownBounds() const override;
 

@@ -1,10 +1,9 @@
 #include "platform/layout/Library.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/Platform.h"
 
@@ -89,7 +88,8 @@ Look parseLook(const json& j, int frames, const Where& w) {
     }
     if (j.contains("fills")) {
         if (!j["fills"].is_object()) w.fail("look.fills must be an object");
-        for (auto& [k, v] : j["fills"].items()) l.fills[frameKey(k, frames, w, "look.fills")] = colour(v, w, "look.fills");
+        for (auto& [k, v] : j["fills"].items())
+            l.fills[frameKey(k, frames, w, "look.fills")] = colour(v, w, "look.fills");
     }
     return l;
 }
@@ -179,7 +179,8 @@ std::shared_ptr<Symbol> parseSymbol(const std::string& name, const json& j, cons
     s->name = name;
     s->file = w.file;
     if (j.contains("frames")) {
-        if (!j["frames"].is_number_integer() || j["frames"].get<int>() < 1) w.fail("\"frames\" must be a whole number above 0");
+        if (!j["frames"].is_number_integer() || j["frames"].get<int>() < 1)
+            w.fail("\"frames\" must be a whole number above 0");
         s->frames = j["frames"].get<int>();
     }
     if (j.contains("labels")) {

@@ -33,7 +33,10 @@ public:
     void exit() override;
     bool exitRequested() const override { return exit_; }
     // Tests can hold the load back to check the preloader.
-    void setLoad(uint64_t loaded, uint64_t total) { loaded_ = loaded; total_ = total; }
+    void setLoad(uint64_t loaded, uint64_t total) {
+        loaded_ = loaded;
+        total_ = total;
+    }
     bool fullScreen() const { return fullScreen_; }
     bool awake() const { return awake_; }
 

@@ -13,16 +13,11 @@ double ease(Ease e, double f) {
     if (f <= 0) return 0;
     if (f >= 1) return 1;
     switch (e) {
-        case Ease::Linear:
-            return f;
-        case Ease::QuadIn:
-            return f * f;
-        case Ease::QuadOut:
-            return 1 - (1 - f) * (1 - f);
-        case Ease::QuadInOut:
-            return f < 0.5 ? 2 * f * f : 1 - 2 * (1 - f) * (1 - f);
-        case Ease::StrongOut:
-            return 1 - std::pow(1 - f, 5);
+        case Ease::Linear: return f;
+        case Ease::QuadIn: return f * f;
+        case Ease::QuadOut: return 1 - (1 - f) * (1 - f);
+        case Ease::QuadInOut: return f < 0.5 ? 2 * f * f : 1 - 2 * (1 - f) * (1 - f);
+        case Ease::StrongOut: return 1 - std::pow(1 - f, 5);
         case Ease::BackOut: {
             constexpr double s = 1.70158;
             double g = f - 1;
@@ -104,8 +99,7 @@ void Tweens::moveTo(std::shared_ptr<DisplayObject> obj, double x, double y, doub
     to(obj, Prop::Y, y, seconds, e, half);
 }
 
-void Tweens::pulse(std::shared_ptr<DisplayObject> obj, Prop p, double to, double seconds, double pauseSeconds,
-                   Ease e) {
+void Tweens::pulse(std::shared_ptr<DisplayObject> obj, Prop p, double to, double seconds, double pauseSeconds, Ease e) {
     if (!obj) return;
     Tween t{obj, obj.get(), p, read(*obj, p), to, clock_.now(), toMs(seconds), e, {}};
     t.pulse = true;

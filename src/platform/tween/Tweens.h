@@ -33,15 +33,15 @@ public:
     // from: the start value; use `to(...)` without it to start from the current value.
     void fromTo(std::shared_ptr<DisplayObject> obj, Prop p, double from, double to, double seconds,
                 Ease e = Ease::Linear, std::function<void()> done = {});
-    void to(std::shared_ptr<DisplayObject> obj, Prop p, double to, double seconds,
-            Ease e = Ease::Linear, std::function<void()> done = {});
+    void to(std::shared_ptr<DisplayObject> obj, Prop p, double to, double seconds, Ease e = Ease::Linear,
+            std::function<void()> done = {});
     // x and y together; `done` runs once, when both have arrived.
-    void moveTo(std::shared_ptr<DisplayObject> obj, double x, double y, double seconds,
-                Ease e = Ease::Linear, std::function<void()> done = {});
+    void moveTo(std::shared_ptr<DisplayObject> obj, double x, double y, double seconds, Ease e = Ease::Linear,
+                std::function<void()> done = {});
     // Back and forth for ever: current value to `to` over `seconds`, back over `seconds`,
     // then a pause of `pauseSeconds` before every repeat.
-    void pulse(std::shared_ptr<DisplayObject> obj, Prop p, double to, double seconds,
-               double pauseSeconds, Ease e = Ease::Linear);
+    void pulse(std::shared_ptr<DisplayObject> obj, Prop p, double to, double seconds, double pauseSeconds,
+               Ease e = Ease::Linear);
     void stop(const DisplayObject* obj, Prop p);
     void stopAll(const DisplayObject* obj);
     bool running(const DisplayObject* obj, Prop p) const;

@@ -16,9 +16,10 @@ const PropScript kProps[] = {
     // Opening props: a press in their view sends them to frame 2.
     {"IU7_3296", {{2, {.flag = &level1::clock, .offerPath = "thing1", .offerItem = 1}}}},  // the clock
     {"Symbol29copy3_3260", {{2, {.flag = &level1::color1}}}},                              // the lamp
-    {"Symbol30copy3_3268", {{2, {.flag = &level1::mirror1, .offerPath = "pap.po.thing7", .offerItem = 7}}}},  // the drawer
-    {"Symbol33copy3_3276", {{2, {.flag = &level1::cloth, .offerPath = "thing8", .offerItem = 8}}}},  // the mat
-    {"Y68_3341", {{2, {.flag = &level1::dr, .offerPath = "dra.thing9", .offerItem = 9}}}},           // cabinet drawer
+    {"Symbol30copy3_3268",
+     {{2, {.flag = &level1::mirror1, .offerPath = "pap.po.thing7", .offerItem = 7}}}},                // the drawer
+    {"Symbol33copy3_3276", {{2, {.flag = &level1::cloth, .offerPath = "thing8", .offerItem = 8}}}},   // the mat
+    {"Y68_3341", {{2, {.flag = &level1::dr, .offerPath = "dra.thing9", .offerItem = 9}}}},            // cabinet drawer
     {"Symbol3copy_3496", {{2, {.flag = &level1::pillow, .offerPath = "thing13", .offerItem = 13}}}},  // the pillow
     // The magazine: opened by a press, finished by the use table once its symbols are placed.
     {"Symbol47copy3_3238",

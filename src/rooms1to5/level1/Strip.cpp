@@ -152,21 +152,21 @@ void level1::slotTo(int k, double x, double y) {
 void level1::movenext_inv(plat::Event&) {
     if (scount1 < 5) ++scount1;
     switch (scount1) {
-    case 1:
-        scount2 = 5;
-        enableArrow("prev_inv", "phit", true);
-        enableArrow("next_inv", "nhit", false);
-        hh1 = true;
-        break;
-    case 2:
-        scount2 = 10;
-        enableArrow("prev_inv", "phit", true);
-        enableArrow("next_inv", "nhit", false);
-        break;
-    case 3: scount2 = 15; break;
-    case 4: scount2 = 20; break;
-    case 5: scount2 = 25; break;
-    default: break;
+        case 1:
+            scount2 = 5;
+            enableArrow("prev_inv", "phit", true);
+            enableArrow("next_inv", "nhit", false);
+            hh1 = true;
+            break;
+        case 2:
+            scount2 = 10;
+            enableArrow("prev_inv", "phit", true);
+            enableArrow("next_inv", "nhit", false);
+            break;
+        case 3: scount2 = 15; break;
+        case 4: scount2 = 20; break;
+        case 5: scount2 = 25; break;
+        default: break;
     }
     for (int k = 1; k <= kSlots; ++k) {
         if (k <= scount2)
@@ -179,33 +179,33 @@ void level1::movenext_inv(plat::Event&) {
 void level1::moveprev_inv(plat::Event&) {
     if (scount1 == 0) return;  // page 0 has no previous page
     switch (scount1) {
-    case 1:
-        scount2 = 1;
-        scount3 = 0;
-        enableArrow("prev_inv", "phit", false);
-        enableArrow("next_inv", "nhit", true);
-        hh1 = false;
-        if (slot[6].free == 0) enableArrow("next_inv", "nhit", false);
-        break;
-    case 2:
-        scount2 = 6;
-        scount3 = 5;
-        enableArrow("prev_inv", "phit", true);
-        enableArrow("next_inv", "nhit", true);
-        break;
-    case 3:
-        scount2 = 11;
-        scount3 = 10;
-        break;
-    case 4:
-        scount2 = 16;
-        scount3 = 15;
-        break;
-    case 5:
-        scount2 = 21;
-        scount3 = 20;
-        break;
-    default: break;
+        case 1:
+            scount2 = 1;
+            scount3 = 0;
+            enableArrow("prev_inv", "phit", false);
+            enableArrow("next_inv", "nhit", true);
+            hh1 = false;
+            if (slot[6].free == 0) enableArrow("next_inv", "nhit", false);
+            break;
+        case 2:
+            scount2 = 6;
+            scount3 = 5;
+            enableArrow("prev_inv", "phit", true);
+            enableArrow("next_inv", "nhit", true);
+            break;
+        case 3:
+            scount2 = 11;
+            scount3 = 10;
+            break;
+        case 4:
+            scount2 = 16;
+            scount3 = 15;
+            break;
+        case 5:
+            scount2 = 21;
+            scount3 = 20;
+            break;
+        default: break;
     }
     for (int k = kSlots; k >= scount2; --k) slotTo(k, xpos[k - scount3], ypos[k - scount3]);
     if (scount1 > 0) --scount1;

@@ -63,56 +63,56 @@ void level1::closeView(int frame) {
     changeFrame(numbered("s", frame));
     backArray.push_back("s1");
     switch (frame) {
-    case 2:  // the clock
-        hook(find("clock_mc"), EventType::Press, "clockfun", &level1::clockfun);
-        if (clock) go("clock_mc", 2);
-        if (th[11]) hide("umb_mc");
-        break;
-    case 3:  // the lamp
-        hook(find("lg1_mc.lg2_mc.light3_mc"), EventType::Press, "lightfun", &level1::lightfun);
-        if (color1) go("lg1_mc", 2);
-        break;
-    case 4:  // the colour dials wire themselves
-        if (puzx) go("clock1_mc", 3);
-        break;
-    case 5:  // the xylophone
-        hook(find("hitstobj6"), EventType::Click, "hitobject", &level1::hitobject);
-        if (xylo) go("xylo_mc", 4);
-        break;
-    case 6: offer(find("thing4"), 4); break;
-    case 7: offer(find("pbox.thing5"), 5); break;
-    case 8:  // the coat
-        hook(find("hitstobj7"), EventType::Click, "hitobject", &level1::hitobject);
-        if (coat) go("coat_mc", 3);
-        break;
-    case 9:  // the drawer
-        hook(find("draw_mc"), EventType::Press, "drawfun", &level1::drawfun);
-        if (mirror1) go("draw_mc", 2);
-        break;
-    case 10:  // the mat
-        hook(find("mat_mc"), EventType::Press, "matfun", &level1::matfun);
-        if (cloth) go("mat_mc", 2);
-        break;
-    case 11:  // the cabinet
-        hook(find("dr_mc.draw1_mc"), EventType::Press, "draw1fun", &level1::draw1fun);
-        offer(find("thing11"), 11);
-        if (dr) go("dr_mc.draw1_mc", 2);
-        if (toy) go("dr_mc.dr1_mc", 4);
-        break;
-    case 12:  // the pillow
-        hook(find("pillow_mc"), EventType::Press, "pillow1fun", &level1::pillow1fun);
-        if (pillow) go("pillow_mc", 2);
-        break;
-    case 13:  // the toy box
-        hook(find("hitstobj1"), EventType::Click, "hitobject", &level1::hitobject);
-        if (toy) go("lock_mc", 4);
-        break;
-    case 14: offer(find("thing14"), 14); break;
-    case 15: restoreMagazine(); break;
-    case 16:  // the exit door
-        hook(find("hitstobj8"), EventType::Click, "hitobject", &level1::hitobject);
-        break;
-    default: break;
+        case 2:  // the clock
+            hook(find("clock_mc"), EventType::Press, "clockfun", &level1::clockfun);
+            if (clock) go("clock_mc", 2);
+            if (th[11]) hide("umb_mc");
+            break;
+        case 3:  // the lamp
+            hook(find("lg1_mc.lg2_mc.light3_mc"), EventType::Press, "lightfun", &level1::lightfun);
+            if (color1) go("lg1_mc", 2);
+            break;
+        case 4:  // the colour dials wire themselves
+            if (puzx) go("clock1_mc", 3);
+            break;
+        case 5:  // the xylophone
+            hook(find("hitstobj6"), EventType::Click, "hitobject", &level1::hitobject);
+            if (xylo) go("xylo_mc", 4);
+            break;
+        case 6: offer(find("thing4"), 4); break;
+        case 7: offer(find("pbox.thing5"), 5); break;
+        case 8:  // the coat
+            hook(find("hitstobj7"), EventType::Click, "hitobject", &level1::hitobject);
+            if (coat) go("coat_mc", 3);
+            break;
+        case 9:  // the drawer
+            hook(find("draw_mc"), EventType::Press, "drawfun", &level1::drawfun);
+            if (mirror1) go("draw_mc", 2);
+            break;
+        case 10:  // the mat
+            hook(find("mat_mc"), EventType::Press, "matfun", &level1::matfun);
+            if (cloth) go("mat_mc", 2);
+            break;
+        case 11:  // the cabinet
+            hook(find("dr_mc.draw1_mc"), EventType::Press, "draw1fun", &level1::draw1fun);
+            offer(find("thing11"), 11);
+            if (dr) go("dr_mc.draw1_mc", 2);
+            if (toy) go("dr_mc.dr1_mc", 4);
+            break;
+        case 12:  // the pillow
+            hook(find("pillow_mc"), EventType::Press, "pillow1fun", &level1::pillow1fun);
+            if (pillow) go("pillow_mc", 2);
+            break;
+        case 13:  // the toy box
+            hook(find("hitstobj1"), EventType::Click, "hitobject", &level1::hitobject);
+            if (toy) go("lock_mc", 4);
+            break;
+        case 14: offer(find("thing14"), 14); break;
+        case 15: restoreMagazine(); break;
+        case 16:  // the exit door
+            hook(find("hitstobj8"), EventType::Click, "hitobject", &level1::hitobject);
+            break;
+        default: break;
     }
 }
 

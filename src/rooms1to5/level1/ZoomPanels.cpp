@@ -72,29 +72,29 @@ void level1::closefunc(int j) {
     if (inStrip(zp.item)) show("storagedevice." + numbered("obj", zp.item));
     panelvar1 = false;
     switch (zp.item) {
-    case 15:
-        if (th[16]) removeItem(15);
-        if (use[2]) go("storagedevice.obj15", 4);
-        break;
-    case 9:
-        if (th[12]) removeItem(9);
-        if (panopen) go("storagedevice.obj9", 3);
-        break;
-    case 11: go("storagedevice.obj11", 2); break;
-    case 7:
-        if (use[6]) go("storagedevice.obj7", 2);
-        break;
-    case 10:
-        if (th[18]) {
-            removeItem(10);
-        } else {
-            if (use[3]) go("storagedevice.obj10.s1_mc", 2);
-            if (use[4]) go("storagedevice.obj10.s2_mc", 2);
-            if (use[5]) go("storagedevice.obj10.s3_mc", 2);
-            if (use[3] && use[4] && use[5]) go("storagedevice.obj10", 3);
-        }
-        break;
-    default: break;
+        case 15:
+            if (th[16]) removeItem(15);
+            if (use[2]) go("storagedevice.obj15", 4);
+            break;
+        case 9:
+            if (th[12]) removeItem(9);
+            if (panopen) go("storagedevice.obj9", 3);
+            break;
+        case 11: go("storagedevice.obj11", 2); break;
+        case 7:
+            if (use[6]) go("storagedevice.obj7", 2);
+            break;
+        case 10:
+            if (th[18]) {
+                removeItem(10);
+            } else {
+                if (use[3]) go("storagedevice.obj10.s1_mc", 2);
+                if (use[4]) go("storagedevice.obj10.s2_mc", 2);
+                if (use[5]) go("storagedevice.obj10.s3_mc", 2);
+                if (use[3] && use[4] && use[5]) go("storagedevice.obj10", 3);
+            }
+            break;
+        default: break;
     }
     fillnull();
 }

@@ -156,8 +156,7 @@ std::string errorText(lua_State* L, int idx) {
         case LUA_TNUMBER:
             if (lua_isinteger(L, idx)) return std::to_string(lua_tointeger(L, idx));
             return std::to_string(lua_tonumber(L, idx));
-        default:
-            return std::string("error object is a ") + lua_typename(L, lua_type(L, idx)) + " value";
+        default: return std::string("error object is a ") + lua_typename(L, lua_type(L, idx)) + " value";
     }
 }
 

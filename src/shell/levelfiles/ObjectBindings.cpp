@@ -287,29 +287,17 @@ int objNewIndex(lua_State* L) {
 
 void Reading::push(lua_State* L) const {
     switch (kind_) {
-        case Kind::Nil:
-            lua_pushnil(L);
-            break;
-        case Kind::Boolean:
-            lua_pushboolean(L, flag_);
-            break;
-        case Kind::Number:
-            lua_pushnumber(L, number_);
-            break;
-        case Kind::Integer:
-            lua_pushinteger(L, static_cast<lua_Integer>(number_));
-            break;
+        case Kind::Nil: lua_pushnil(L); break;
+        case Kind::Boolean: lua_pushboolean(L, flag_); break;
+        case Kind::Number: lua_pushnumber(L, number_); break;
+        case Kind::Integer: lua_pushinteger(L, static_cast<lua_Integer>(number_)); break;
         case Kind::Text: {
             const std::string& s = Access::scratch(Access::of(L));
             lua_pushlstring(L, s.data(), s.size());
             break;
         }
-        case Kind::Object:
-            pushObject(L, object_);
-            break;
-        case Kind::Function:
-            lua_pushcfunction(L, function_);
-            break;
+        case Kind::Object: pushObject(L, object_); break;
+        case Kind::Function: lua_pushcfunction(L, function_); break;
     }
 }
 

@@ -25,21 +25,15 @@ int shellCall(lua_State* L) {
         std::vector<Value> args;
         for (int i = first; i <= top; ++i) {
             switch (lua_type(L, i)) {
-                case LUA_TBOOLEAN:
-                    args.emplace_back(static_cast<bool>(lua_toboolean(L, i)));
-                    break;
-                case LUA_TNUMBER:
-                    args.emplace_back(lua_tonumber(L, i));
-                    break;
+                case LUA_TBOOLEAN: args.emplace_back(static_cast<bool>(lua_toboolean(L, i))); break;
+                case LUA_TNUMBER: args.emplace_back(lua_tonumber(L, i)); break;
                 case LUA_TSTRING: {
                     size_t n = 0;
                     const char* s = lua_tolstring(L, i, &n);
                     args.emplace_back(std::string(s, n));
                     break;
                 }
-                default:
-                    args.emplace_back(std::monostate{});
-                    break;
+                default: args.emplace_back(std::monostate{}); break;
             }
         }
         std::string error;

@@ -18,8 +18,8 @@ public:
     struct Route {
         int status = 200;
         std::string body;
-        bool stall = false;       // accept and read the request, never answer
-        bool sendLength = true;   // false: no Content-Length, the body ends when the connection does
+        bool stall = false;      // accept and read the request, never answer
+        bool sendLength = true;  // false: no Content-Length, the body ends when the connection does
     };
 
     explicit LoopbackServer(std::map<std::string, Route> routes);

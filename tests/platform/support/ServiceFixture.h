@@ -21,9 +21,7 @@ struct LoggedClock {
     LoggedClock() {
         log.setSink([this](const std::string& line) { lines.push_back(line); });
     }
-    bool logged(const std::string& line) const {
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
+    bool logged(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
     // The lines that contain `part`.
     std::vector<std::string> linesWith(const std::string& part) const {
         std::vector<std::string> found;

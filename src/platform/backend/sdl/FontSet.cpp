@@ -12,8 +12,7 @@ bool FontSet::open(std::string* error) {
     }
     std::error_code ec;
     if (!std::filesystem::is_regular_file(kRegular, ec) || !get(18, false)) {
-        if (error)
-            *error = std::string("missing font file ") + kRegular + " (Debian package fonts-dejavu-core)";
+        if (error) *error = std::string("missing font file ") + kRegular + " (Debian package fonts-dejavu-core)";
         return false;
     }
     haveBold_ = std::filesystem::is_regular_file(kBold, ec);

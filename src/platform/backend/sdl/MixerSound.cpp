@@ -54,8 +54,7 @@ void MixerSound::playLoop(const std::string& track) {
         }
         music_.reset(Mix_LoadMUS(file->string().c_str()));
         if (!music_) {
-            if (reported_.insert(track).second)
-                log_.trace("cannot play " + file->string() + ": " + Mix_GetError());
+            if (reported_.insert(track).second) log_.trace("cannot play " + file->string() + ": " + Mix_GetError());
             return;
         }
     }

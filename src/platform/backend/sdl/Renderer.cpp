@@ -112,8 +112,8 @@ void Renderer::drawGlow(const DisplayObject& o, const Transform& t, double alpha
 
 void Renderer::quad(const Transform& t, const Rect& r, SDL_Color c) {
     if (r.w <= 0 || r.h <= 0 || c.a == 0) return;
-    SDL_FPoint p[4] = {toF(t.apply({r.x, r.y})), toF(t.apply({r.x + r.w, r.y})),
-                       toF(t.apply({r.x + r.w, r.y + r.h})), toF(t.apply({r.x, r.y + r.h}))};
+    SDL_FPoint p[4] = {toF(t.apply({r.x, r.y})), toF(t.apply({r.x + r.w, r.y})), toF(t.apply({r.x + r.w, r.y + r.h})),
+                       toF(t.apply({r.x, r.y + r.h}))};
     if (offScreen(p, 4)) return;
     for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(SDL_Vertex{p[i], c, SDL_FPoint{0, 0}});
 }
@@ -174,17 +174,17 @@ void Renderer::drawText(const Transform& t, const std::string& text, const TextF
     runStart_ = vertices_.size();
 }
 
-const Renderer::TextImage* Renderer::textImage(const std::string& text, int pixelSize, const TextFormat& f,
-                                               int wrapPx, const std::string** keyOut) {
-    std::string key = std::to_string(pixelSize) + '/' + std::to_string(f.color) + '/' + (f.bold ? 'b' : 'r') +
-                      '/' + std::to_string(static_cast<int>(f.align)) + '/' + std::to_string(wrapPx) + '/' + text;
+const Renderer::TextImage* Renderer::textImage(const std::string& text, int pixelSize, const TextFormat& f, int wrapPx,
+                                               const std::string** keyOut) {
+    std::string key = std::to_string(pixelSize) + '/' + std::to_string(f.color) + '/' + (f.bold ? 'b' : 'r') + '/' +
+                      std::to_string(static_cast<int>(f.align)) + '/' + std::to_string(wrapPx) + '/' + text;
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         TTF_Font* font = fonts_.get(pixelSize, f.bold);
         if (!font) return nullptr;
-        int align = f.align == TextFormat::Align::Centre ? TTF_WRAPPED_ALIGN_CENTER
+        int align = f.align == TextFormat::Align::Centre  ? TTF_WRAPPED_ALIGN_CENTER
                     : f.align == TextFormat::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                           : TTF_WRAPPED_ALIGN_LEFT;
+                                                          : TTF_WRAPPED_ALIGN_LEFT;
         TTF_SetFontWrappedAlign(font, align);
         SDL_Color c = colour(f.color, 1);
         SurfacePtr s(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, static_cast<Uint32>(wrapPx)));

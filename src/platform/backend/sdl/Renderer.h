@@ -54,8 +54,7 @@ private:
 
     void drawObject(const DisplayObject& o, const Transform& parent, double parentAlpha);
     void drawGlow(const DisplayObject& o, const Transform& t, double alpha);
-    void drawText(const Transform& t, const std::string& text, const TextFormat& f, const TextBox& where,
-                  double alpha);
+    void drawText(const Transform& t, const std::string& text, const TextFormat& f, const TextBox& where, double alpha);
     // Filled box in the object's space.
     void quad(const Transform& t, const Rect& r, SDL_Color c);
     // The band between the box grown by `from` and by `to` design pixels (negative: inwards).

@@ -14,9 +14,8 @@ bool renderToPng(Platform& platform, const std::filesystem::path& file, std::str
     };
     sdl::FontSet fonts;
     if (!fonts.open(error)) return false;
-    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(Stage::kWidth),
-                                                           static_cast<int>(Stage::kHeight), 32,
-                                                           SDL_PIXELFORMAT_RGB888));
+    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(
+        0, static_cast<int>(Stage::kWidth), static_cast<int>(Stage::kHeight), 32, SDL_PIXELFORMAT_RGB888));
     if (!surface) return fail(std::string("cannot make the picture: ") + SDL_GetError());
     sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
     if (!renderer) return fail(std::string("cannot draw the picture: ") + SDL_GetError());

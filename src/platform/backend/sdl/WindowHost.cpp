@@ -23,9 +23,7 @@ void WindowHost::keepAwake(bool on) {
         SDL_EnableScreenSaver();
 }
 
-void WindowHost::toggleFullScreen() {
-    setFullScreen((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0);
-}
+void WindowHost::toggleFullScreen() { setFullScreen((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0); }
 
 void WindowHost::setFullScreen(bool on) {
     // Desktop full screen keeps the display's mode; the picture is stretched to fit anyway.

@@ -58,7 +58,7 @@ private:
     sdl::MixerSound* sound_ = nullptr;  // owned by the platform while the window is open
     sdl::WindowHost* host_ = nullptr;   // likewise
     bool active_ = true;
-    bool exposed_ = true;  // the window's picture was lost or never drawn
+    bool exposed_ = true;                 // the window's picture was lost or never drawn
     std::optional<SDL_FingerID> finger_;  // the one finger that drives the pointer
     int64_t clockBase_ = 0;
     uint64_t ticksBase_ = 0;
@@ -192,9 +192,7 @@ void SdlWindowRun::setActive(bool on) {
 void SdlWindowRun::handle(const SDL_Event& e) {
     Stage& stage = *p_.stage;
     switch (e.type) {
-        case SDL_QUIT:
-            host_->windowClosed();
-            break;
+        case SDL_QUIT: host_->windowClosed(); break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true); break;
@@ -232,8 +230,7 @@ void SdlWindowRun::handle(const SDL_Event& e) {
             stage.pointerDown(design(e.tfinger));
             break;
         case SDL_FINGERMOTION:
-            if (finger_ == e.tfinger.fingerId)
-                stage.pointerMove(design(e.tfinger));
+            if (finger_ == e.tfinger.fingerId) stage.pointerMove(design(e.tfinger));
             break;
         case SDL_FINGERUP:
             if (finger_ != e.tfinger.fingerId) break;
