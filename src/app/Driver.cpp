@@ -20,6 +20,13 @@ std::string notHeld(const Condition& c, const Reading& r) {
     return c.subject.text() + " is " + shownValue(r.text) + ", expected " + opText(c.op) + " " + shownValue(c.value);
 }
 
+// No finger reaches past the screen's edge, so neither does the driver.
+bool onScreen(const std::string& path, plat::Point p, std::string* why) {
+    if (plat::Rect::of(0, 0, plat::Stage::kWidth, plat::Stage::kHeight).contains(p)) return true;
+    *why = "'" + path + "' is off the screen, its centre at " + formatNumber(p.x) + ", " + formatNumber(p.y);
+    return false;
+}
+
 }  // namespace
 
 std::string failureLine(int line, const std::string& command, const std::string& reason) {
@@ -104,7 +111,7 @@ bool Driver::pointer(const Command& c, std::string* why) {
     auto& stage = *platform_.stage;
     // Both ends are found before anything moves: the press may take the objects away.
     auto from = inspect_.aim(c.args[0], why);
-    if (!from) return false;
+    if (!from || !onScreen(c.args[0], *from, why)) return false;
     switch (c.verb) {
         case Verb::Tap:
             stage.pointerDown(*from);
@@ -115,7 +122,7 @@ bool Driver::pointer(const Command& c, std::string* why) {
         case Verb::Move: stage.pointerMove(*from); return true;
         case Verb::Drag: {
             auto to = inspect_.aim(c.args[1], why);
-            if (!to) return false;
+            if (!to || !onScreen(c.args[1], *to, why)) return false;
             constexpr int kMoves = 10;
             stage.pointerDown(*from);
             for (int i = 1; i <= kMoves; ++i) {

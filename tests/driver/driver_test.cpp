@@ -46,6 +46,25 @@ TEST(Driver, ExitStatusesAndTheirLastLines) {
          "line 2: until stage.nosuch.exists == true: timed out after 5000 ms"},
         {"unknown shell member", "print $noSuchMember\n", 1, "line 1: print $noSuchMember: the shell has no member"},
         {"text of an object that is not a text field", "print stage.text\n", 1, "is not a text field"},
+        {"!= that does not hold, as text", "expect stage.visible != true\n", 1,
+         "line 1: expect stage.visible != true: stage.visible is true, expected != true"},
+        {"!= that does not hold, as numbers", "wait 10\nexpect stage.x != 0.0\n", 1,
+         "line 2: expect stage.x != 0.0: stage.x is 0, expected != 0.0"},
+        // The exit panel waits below the screen and the more-games list runs off its foot.
+        {"tap off the screen", "wait 10\ntap gamesClose_mc.yes_btn\n", 1,
+         "line 2: tap gamesClose_mc.yes_btn: 'gamesClose_mc.yes_btn' is off the screen"},
+        {"down off the screen", "down gamesPanel_mc.clip_mc.link17\n", 1,
+         "line 1: down gamesPanel_mc.clip_mc.link17: 'gamesPanel_mc.clip_mc.link17' is off the screen"},
+        {"up off the screen", "up gamesPanel_mc.clip_mc.link17\n", 1,
+         "line 1: up gamesPanel_mc.clip_mc.link17: 'gamesPanel_mc.clip_mc.link17' is off the screen"},
+        {"move off the screen", "move gamesPanel_mc.clip_mc.link17\n", 1,
+         "line 1: move gamesPanel_mc.clip_mc.link17: 'gamesPanel_mc.clip_mc.link17' is off the screen"},
+        {"drag from off the screen", "drag gamesClose_mc.yes_btn stage.adBanner\n", 1,
+         "line 1: drag gamesClose_mc.yes_btn stage.adBanner: 'gamesClose_mc.yes_btn' is off the screen"},
+        {"drag to off the screen", "drag stage.adBanner gamesPanel_mc.clip_mc.link17\n", 1,
+         "line 1: drag stage.adBanner gamesPanel_mc.clip_mc.link17: 'gamesPanel_mc.clip_mc.link17' is off the screen"},
+        {"pointer on the screen", "move gamesPanel_mc.clip_mc.link1\ndrag stage.adBanner gamesPanel_mc.header\n", 0,
+         "script ok: 2 commands, 0 expectations"},
     };
     for (const auto& c : cases) {
         auto r = runScript(c.script);
