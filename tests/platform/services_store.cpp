@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <limits>
 
@@ -62,6 +64,53 @@ TEST_F(StoreTest, FlushReplacesTheFileAndLeavesNoTemporary) {
     EXPECT_EQ(fileNames(tmp.path()), std::vector<std::string>{"Lumbrik.json"});
     auto doc = nlohmann::json::parse(readFile(file()));
     EXPECT_EQ(doc, nlohmann::json({{"gameScore1", 20}}));
+}
+
+// Files this process writes may grow to `bytes` and no further; a write past that fails with
+// EFBIG rather than killing the process. Both are put back at the end of the scope.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = old_;
+        lower.rlim_cur = bytes;
+        ok_ = ::setrlimit(RLIMIT_FSIZE, &lower) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    rlimit old_{};
+    void (*oldSignal_)(int) = SIG_DFL;
+    bool ok_ = false;
+};
+
+TEST_F(StoreTest, AFlushCutShortLeavesTheStoreAsItWas) {
+    auto s = open();
+    s.set("selectCnt", 20);
+    s.set("gameScore1", 80645);
+    ASSERT_TRUE(s.flush());
+    const std::string before = readFile(file());
+    lc.lines.clear();
+
+    s.set("name", std::string(1 << 20, 'x'));
+    bool flushed = true;
+    {
+        FileSizeLimit limit(64 * 1024);
+        ASSERT_TRUE(limit.ok());
+        flushed = s.flush();
+    }
+    EXPECT_FALSE(flushed);
+    EXPECT_EQ(readFile(file()), before);
+    EXPECT_EQ(fileNames(tmp.path()), std::vector<std::string>{"Lumbrik.json"});
+    EXPECT_TRUE(lc.linesWith("store flush").empty());
+    EXPECT_EQ(lc.linesWith("trace store Lumbrik: flush failed").size(), 1u);
 }
 
 TEST_F(StoreTest, NothingIsWrittenBeforeAFlush) {
@@ -166,7 +215,9 @@ TEST_F(StoreTest, TextWithABadByteDoesNotStopTheFlush) {
     s.set("name", std::string("bad \xff byte"));
     s.set("gameScore1", 5);
     ASSERT_TRUE(s.flush());
-    EXPECT_EQ(open().number("gameScore1"), 5.0);
+    auto back = open();
+    EXPECT_EQ(back.number("gameScore1"), 5.0);
+    EXPECT_EQ(back.get("name"), nlohmann::json("bad \xef\xbf\xbd byte"));  // the byte became U+FFFD
 }
 
 }  // namespace
