@@ -1,0 +1,135 @@
+#include "rooms1to5/shared/Room25.h"
+
+#include "rooms1to5/shared/Names.h"
+#include "shell/Mainclass.h"
+
+namespace rooms1to5 {
+
+namespace {
+
+// A one-based flag family by its name's prefix: the number after it must lie in 1..size-1.
+template <std::size_t N>
+bool* member(std::array<bool, N>& family, std::string_view name, std::string_view prefix) {
+    int k = numberAfter(name, prefix);
+    return k >= 1 && k < static_cast<int>(N) ? &family[k] : nullptr;
+}
+
+}  // namespace
+
+Room25::Room25(plat::Platform& platform, const RoomTable& table)
+    : plat::Timeline(platform), table_(table), scope_(platform.clock) {
+    for (int f = 1; f <= static_cast<int>(table_.views.size()); ++f) addFrameScript(f, [this, f] { viewScript(f); });
+}
+
+Room25::~Room25() = default;
+
+bool* Room25::flag(std::string_view name) {
+    if (name == "panel") return &panel;
+    if (name == "gamestart") return &gamestart;
+    if (name == "ini") return &ini;
+    if (name == "m1") return &m1;
+    if (name == "m2") return &m2;
+    if (name.starts_with("ph")) return member(ph, name, "ph");
+    if (name.starts_with("mi")) return member(mi, name, "mi");
+    if (name.starts_with("gn")) return table_.countedItem ? member(gn, name, "gn") : nullptr;
+    if (name.starts_with("n")) return member(n, name, "n");
+    if (name.starts_with("h")) return member(h, name, "h");
+    return nullptr;
+}
+
+bool Room25::flagOn(std::string_view names) {
+    while (true) {
+        auto plus = names.find('+');
+        bool* f = flag(names.substr(0, plus));
+        if (!f || !*f) return false;
+        if (plus == std::string_view::npos) return true;
+        names.remove_prefix(plus + 1);
+    }
+}
+
+void Room25::showView(std::string_view label) {
+    std::string l(label);
+    int f = frameOf(l);
+    if (f == 0) return;
+    if (f == currentFrame())
+        viewScript(f);
+    else
+        gotoAndStop(f);
+}
+
+shell::Mainclass* Room25::shell() const { return shell::shellOf(platform()); }
+
+plat::DisplayObject* Room25::find(std::string_view path) const { return findPath(*this, path); }
+
+void Room25::go(std::string_view path, int frame) const {
+    if (auto* t = findTimeline(*this, path)) t->gotoAndStop(frame);
+}
+
+void Room25::hide(std::string_view path) const {
+    if (auto* o = find(path)) o->setVisible(false);
+}
+
+void Room25::show(std::string_view path) const {
+    if (auto* o = find(path)) o->setVisible(true);
+}
+
+bool Room25::takeHeld(int k) {
+    bool* held = flag(numbered("h", k));
+    if (!held || !*held) return false;
+    *held = false;
+    if (bool* req = flag(numbered("mi", k))) *req = true;
+    moveinventory();
+    return true;
+}
+
+void Room25::later(int64_t ms, std::function<void(Room25&)> fn) {
+    std::weak_ptr<plat::DisplayObject> me = weak();
+    platform().clock.after(scope_, ms, [me, fn = std::move(fn)] {
+        if (auto r = me.lock()) fn(static_cast<Room25&>(*r));
+    });
+}
+
+void Room25::advert() const {
+    if (auto* s = shell()) s->interAdFun();
+}
+
+void Room25::setOphide(bool on) const {
+    if (auto* s = shell(); s && s->ophide()) s->ophide()->setVisible(on);
+}
+
+bool Room25::isZoomItem(int k) const {
+    for (const auto& p : table_.panels)
+        if (p.item == k) return true;
+    return false;
+}
+
+void Room25::hook(std::string_view path, const char* handler) {
+    auto* o = find(path);
+    if (!o) return;
+    auto h = handlerFor(handler);
+    if (!h) return;
+    o->setHandCursor(true);
+    o->on(plat::EventType::Press, handler, std::move(h));
+}
+
+plat::Handler Room25::handlerFor(const char* name) {
+    std::weak_ptr<plat::DisplayObject> me = weak();
+    auto call = [me](auto fn) -> plat::Handler {
+        return [me, fn](plat::Event& e) {
+            if (auto r = me.lock()) fn(static_cast<Room25&>(*r), e);
+        };
+    };
+    std::string_view n = name;
+    if (n == "addfun") return call([](Room25& r, plat::Event& e) { r.addfun(e); });
+    if (n == "greenfun") return call([](Room25& r, plat::Event& e) { r.greenfun(e); });
+    if (n == "zoomshot2") return call([](Room25& r, plat::Event& e) { r.zoomshot2(e); });
+    for (const auto& u : table_.uses)
+        if (n == u.handler) return call([row = &u](Room25& r, plat::Event&) { r.useTarget(*row); });
+    for (const auto& s : table_.places)
+        if (n == s.handler) return call([set = &s](Room25& r, plat::Event& e) { r.placePress(*set, e); });
+    for (const auto& h : table_.handlers)
+        if (n == h.name) return call(h.fn);
+    return {};
+}
+
+}  // namespace rooms1to5

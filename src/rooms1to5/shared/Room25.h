@@ -1,0 +1,121 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "rooms1to5/shared/RoomTable.h"
+#include "rooms1to5/shared/Strip.h"
+
+namespace shell {
+class Mainclass;
+}
+
+namespace rooms1to5 {
+
+// The room of levels 2 to 5: a timeline whose frames are its views ("pg1", "s1".., "end"), run
+// by its room's tables. Hot spots lead from view to view, a back stack leads back, a strip of
+// 15 slots shows five at a time, one held item is marked by its selected flag, zoom panels open
+// on some items and use handlers use up the held item. The shell never calls it.
+class Room25 : public plat::Timeline {
+public:
+    Room25(plat::Platform& platform, const RoomTable& table);
+    ~Room25() override;
+
+    static constexpr int kSlots = 15;
+    static constexpr int kMaxItems = 13;
+
+    // --- flags (one-based; Booleans start false)
+    std::array<bool, 44> ph{};  // state flags ph1..ph43
+    std::array<bool, 28> n{};   // picked flags n1..n27
+    std::array<bool, 27> h{};   // selected flags h1..h26
+    std::array<bool, 25> mi{};  // removal requests mi1..mi24, served by moveinventory
+    std::array<bool, 5> gn{};   // level 5: green piece K picked
+    int gncount = 0;            // level 5: green pieces held
+    int gncnt = 0;              // level 5: green pieces picked in all
+    bool panel = false;         // a zoom panel is open
+    bool gamestart = false;     // the start step's first run is done
+    bool ini = false;           // the slot homes are cached
+    bool m1 = false;            // the strip shows page 2
+    bool m2 = false;            // slot 6 is empty: the next arrow stays disabled
+    int scount1 = 0, scount2 = 0, scount3 = 0;
+
+    // --- strip and views
+    StripRecords<kSlots, kMaxItems> strip;
+    std::array<double, kSlots + 1> xpos{}, ypos{};  // slot homes
+    std::vector<std::string> backArray;
+    std::weak_ptr<plat::DisplayObject> dummyObjMc;  // the icon selected last
+
+    // The room's Boolean member by its spelled-out name ("ph13", "n8", "mi8", "panel"); null
+    // when this room has none.
+    bool* flag(std::string_view name);
+    // True while every flag of a '+'-joined list of names holds (an unknown name never holds).
+    bool flagOn(std::string_view names);
+    // Removes every item whose removal request is set.
+    void moveinventory();
+    // Shows the view; the view already shown runs its script again.
+    void showView(std::string_view label);
+    plat::Scope& scope() { return scope_; }
+    const RoomTable& table() const { return table_; }
+
+    // --- the machinery's handlers and steps
+    void initfunction1();
+    void fun1();
+    void startfun1(plat::Event& e);
+    void zoomshot2(plat::Event& e);
+    void back_fun(plat::Event& e);
+    void back1func();
+    void pgappFunc(std::string_view label);
+    void addfun(plat::Event& e);
+    void addinventory(int k);
+    int getfreespace();
+    void placeobj(int k);
+    void inventobjfun(plat::Event& e);
+    void objvarfunc();
+    void closefunc(int j);
+    void move_inv();
+    void fillnull();
+    void movenext_inv(plat::Event& e);
+    void moveprev_inv(plat::Event& e);
+    void greenfun(plat::Event& e);
+    void tweeningFunc();
+
+    // --- for the rooms' own handlers
+    shell::Mainclass* shell() const;
+    plat::DisplayObject* find(std::string_view path) const;
+    void go(std::string_view path, int frame) const;
+    void hide(std::string_view path) const;
+    void show(std::string_view path) const;
+    plat::DisplayObject* inventory() const { return child("inventory"); }
+    // While item k is held: its selected flag falls and it leaves the strip; false otherwise.
+    bool takeHeld(int k);
+    // Hooks the handler of that name to the clip at path (hand cursor on); nothing if either is missing.
+    void hook(std::string_view path, const char* handler);
+    // Runs fn ms later in the room's scope, while the room lives.
+    void later(int64_t ms, std::function<void(Room25&)> fn);
+    void advert() const;
+    void setOphide(bool on) const;
+    bool isZoomItem(int k) const;
+
+private:
+    void viewScript(int frame);
+    void mainView(const ViewRow& row);
+    void closeView(const ViewRow& row);
+    void endView();
+    void restore(const std::vector<Restore>& rows, plat::DisplayObject* under = nullptr);
+    void openPanel(int k);
+    void useTarget(const UseRow& row);
+    void placePress(const PlaceSet& set, plat::Event& e);
+    void removeItem(int k);
+    void nextArrow(bool on);
+    void prevArrow(bool on);
+    plat::Handler handlerFor(const char* name);
+
+    const RoomTable& table_;
+    plat::Scope scope_;
+};
+
+}  // namespace rooms1to5

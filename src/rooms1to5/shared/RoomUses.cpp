@@ -1,0 +1,62 @@
+// Use targets, click-once targets and targets of several places. A wrong item, or none, changes
+// nothing and the held item stays held. Every delayed step runs in the room's scope and sets its
+// flag first; it moves its clip only while a view that holds the clip is shown.
+#include "rooms1to5/shared/Names.h"
+#include "rooms1to5/shared/Room25.h"
+
+namespace rooms1to5 {
+
+namespace {
+
+constexpr int64_t kStepMs = 300;
+
+void setFlag(Room25& r, const char* name) {
+    if (!name) return;
+    if (bool* f = r.flag(name)) *f = true;
+}
+
+}  // namespace
+
+void Room25::useTarget(const UseRow& row) {
+    if (row.item > 0) {
+        if (!takeHeld(row.item)) return;
+    } else if (row.flag && flagOn(row.flag)) {
+        if (row.clearsGlows) fillnull();
+        return;
+    }
+    if (row.hidesBack) hide("back_btn");
+    go(row.clip, row.now);
+    if (row.later > 0) {
+        later(kStepMs, [row = &row](Room25& r) {
+            setFlag(r, row->flag);
+            if (auto* t = findTimeline(r, row->clip))
+                t->gotoAndStop(row->later);
+            else if (row->endIfGone)
+                r.showView("end");
+            if (row->advertLater) r.advert();
+        });
+    } else if (row.item == 0) {
+        setFlag(*this, row.flag);
+    }
+    if (row.clearsGlows) fillnull();
+}
+
+void Room25::placePress(const PlaceSet& set, plat::Event& e) {
+    int k = numberAfter(e.currentTarget->name(), "s");
+    for (const auto& p : set.places) {
+        if (p.number != k || flagOn(p.flag) || !takeHeld(p.item)) continue;
+        setFlag(*this, p.flag);
+        if (set.filledFrame == kOpaque)
+            e.currentTarget->setAlpha(1);
+        else if (auto* t = dynamic_cast<plat::Timeline*>(e.currentTarget))
+            t->gotoAndStop(set.filledFrame);
+    }
+    later(kStepMs, [s = &set](Room25& r) {
+        bool all = true;
+        for (const auto& p : s->places) all = all && r.flagOn(p.flag);
+        if (all) s->whenAll(r);
+        if (s->clearsGlowsAfterCheck) r.fillnull();
+    });
+}
+
+}  // namespace rooms1to5

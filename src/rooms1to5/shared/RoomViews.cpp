@@ -1,0 +1,172 @@
+// The views of a room of levels 2 to 5: the start step, the hot spots, the back stack, the
+// restores from the flags on every entry, and the end view's level-complete calls.
+#include "rooms1to5/shared/Names.h"
+#include "rooms1to5/shared/Room25.h"
+#include "shell/Mainclass.h"
+
+namespace rooms1to5 {
+
+using plat::EventType;
+
+namespace {
+
+constexpr int64_t kBackMs = 100;
+
+// A one-based table of view labels: the entry for n, or null outside the table.
+const char* entry(const std::vector<const char*>& table, int n) {
+    return n >= 1 && n < static_cast<int>(table.size()) ? table[n] : nullptr;
+}
+
+}  // namespace
+
+void Room25::viewScript(int frame) {
+    const ViewRow& row = table_.views[frame - 1];
+    std::string_view label = row.label;
+    if (label == "pg1") return mainView(row);
+    if (label == "end") return endView();
+    closeView(row);
+}
+
+void Room25::mainView(const ViewRow& row) {
+    initfunction1();
+    stop();
+    hide("panel_mc");
+    pgappFunc("pg1");
+    auto* self = this;
+    auto arrow = [self](const char* path, const char* key, void (Room25::*fn)(plat::Event&)) {
+        std::weak_ptr<plat::DisplayObject> me = self->weak();
+        if (auto* a = self->find(path)) {
+            a->setHandCursor(true);
+            a->on(EventType::Press, key, [me, fn](plat::Event& e) {
+                if (auto r = me.lock()) (static_cast<Room25*>(r.get())->*fn)(e);
+            });
+        }
+    };
+    arrow("next_inv", "movenext_inv", &Room25::movenext_inv);
+    arrow("prev_inv", "moveprev_inv", &Room25::moveprev_inv);
+    for (const auto& h : row.hooks) hook(h.path, h.handler);
+    restore(row.restores);
+    if (row.extra) row.extra(*this);
+}
+
+void Room25::initfunction1() {
+    fun1();
+    if (table_.ophideEveryStart) setOphide(false);
+    if (gamestart) return;
+    hide("panel_mc");
+    if (auto* s = shell()) s->startClock(table_.level);
+    hide("invent_mc");
+    gamestart = true;
+    if (!table_.ophideEveryStart) setOphide(false);
+    if (!ini) {
+        if (auto* inv = inventory()) {
+            for (int k = 1; k <= kSlots; ++k) {
+                if (auto* p = inv->child(numbered("pos", k))) {
+                    xpos[k] = p->x();
+                    ypos[k] = p->y();
+                }
+                strip.slot[k] = StripSlot{};
+            }
+        }
+        ini = true;
+    }
+    std::weak_ptr<plat::DisplayObject> me = weak();
+    for (int k = 1; k <= table_.items; ++k) {
+        auto* o = find("inventory." + numbered("obj", k));
+        if (!o) continue;
+        o->setHandCursor(true);
+        o->on(EventType::Press, "inventobjfun", [me](plat::Event& e) {
+            if (auto r = me.lock()) static_cast<Room25&>(*r).inventobjfun(e);
+        });
+    }
+}
+
+void Room25::fun1() {
+    std::weak_ptr<plat::DisplayObject> me = weak();
+    for (int k = 1; k <= table_.hotSpots; ++k) {
+        auto* o = child(numbered("hit", k));
+        if (!o) continue;
+        o->setHandCursor(true);
+        o->on(EventType::Press, "startfun1", [me](plat::Event& e) {
+            if (auto r = me.lock()) static_cast<Room25&>(*r).startfun1(e);
+        });
+    }
+}
+
+void Room25::closeView(const ViewRow& row) {
+    if (row.back) backArray.emplace_back(row.back);
+    pgappFunc(row.label);
+    std::weak_ptr<plat::DisplayObject> me = weak();
+    if (auto* b = find("back_btn")) {
+        b->setHandCursor(true);
+        b->on(EventType::Click, "back_fun", [me](plat::Event& e) {
+            if (auto r = me.lock()) static_cast<Room25&>(*r).back_fun(e);
+        });
+    }
+    if (row.sets)
+        if (bool* f = flag(row.sets)) *f = true;
+    for (int k : row.spots) hook(numbered("hits", k), "zoomshot2");
+    for (const auto& h : row.hooks) hook(h.path, h.handler);
+    restore(row.restores);
+    if (row.extra) row.extra(*this);
+}
+
+void Room25::restore(const std::vector<Restore>& rows, plat::DisplayObject* under) {
+    for (const auto& r : rows) {
+        if (!flagOn(r.flag)) continue;
+        plat::DisplayObject* o = under ? (*r.path ? findPath(*under, r.path) : under) : find(r.path);
+        if (!o) continue;
+        if (r.frame == kHide)
+            o->setVisible(false);
+        else if (r.frame == kOpaque)
+            o->setAlpha(1);
+        else if (auto* t = dynamic_cast<plat::Timeline*>(o))
+            t->gotoAndStop(r.frame);
+    }
+}
+
+void Room25::startfun1(plat::Event& e) {
+    if (const char* to = entry(table_.bg1array, numberAfter(e.currentTarget->name(), "hit"))) showView(to);
+}
+
+void Room25::zoomshot2(plat::Event& e) {
+    if (const char* to = entry(table_.zoomarray, numberAfter(e.currentTarget->name(), "hits"))) showView(to);
+}
+
+void Room25::back_fun(plat::Event&) {
+    later(kBackMs, [](Room25& r) { r.back1func(); });
+}
+
+// A back that falls due with the button hidden (the main view, an animation), a panel open or
+// the level over does nothing: it would pop a label that belongs to no view shown.
+void Room25::back1func() {
+    auto* b = find("back_btn");
+    if (!b || !b->visible() || panel || currentLabel() == "end") return;
+    if (backArray.empty()) return;
+    std::string to = backArray.back();
+    backArray.pop_back();
+    showView(to);
+}
+
+void Room25::pgappFunc(std::string_view label) {
+    if (auto* b = find("back_btn")) b->setVisible(label != "pg1");
+}
+
+void Room25::endView() {
+    auto* s = shell();
+    if (!s) return;
+    if (s->options()) s->options()->setVisible(false);
+    // The store is written before the score is worked out: the shell relies on this order.
+    s->incFunc();
+    s->scoreFunc(table_.level);
+    later(table_.endDelay, [](Room25& r) {
+        auto* sh = r.shell();
+        if (auto* room = sh ? sh->room<Room25>() : nullptr) room->tweeningFunc();
+    });
+}
+
+void Room25::tweeningFunc() {
+    if (auto* s = shell()) s->showPage("escapepage");
+}
+
+}  // namespace rooms1to5
