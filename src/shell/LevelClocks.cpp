@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "shell/ClockMath.h"
 #include "shell/Mainclass.h"
 #include "shell/SaveRules.h"
@@ -24,7 +26,8 @@ void Mainclass::stopClock(int n) {
 void Mainclass::timerFunc(int n) {
     if (!isLevel(n)) return;
     int& count = timeCount[at(n)];
-    ++count;
+    // A count read from a damaged store may start at the top of the range: hold it there.
+    if (count < std::numeric_limits<int>::max()) ++count;
     MinSec t = minSecOf(count);
     min[at(n)] = t.min;
     sec[at(n)] = t.sec;

@@ -1,11 +1,8 @@
 #include "platform/services/SaveStore.h"
 
-#include <cerrno>
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <iterator>
+#include <string_view>
 
 #include "platform/services/EventLog.h"
 #include "platform/services/FileOps.h"
@@ -33,25 +30,68 @@ std::optional<double> SaveStore::number(const std::string& key) const {
 
 void SaveStore::set(const std::string& key, nlohmann::json value) { data_[key] = std::move(value); }
 
+namespace {
+
+// A store is a flat object of a few hundred entries: anything near these is not one of ours.
+constexpr std::size_t kMaxStoreBytes = 4u << 20;
+constexpr int kMaxDepth = 32;
+
+// The deepest nesting of arrays and objects in JSON text, strings skipped; stops counting past
+// the limit, so that no value deeper than that is ever built.
+int nestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) return depth;
+            deepest = std::max(deepest, depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// A bad byte in a stored text must not cost the player the whole store.
+std::string compact(const nlohmann::json& v) {
+    return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
 void SaveStore::reload() {
     data_.clear();
-    std::error_code ec;
-    if (!fs::exists(file_, ec)) return;  // a fresh install
+    FileRead r = readRegularFile(file_, kMaxStoreBytes);
+    if (r.kind == FileRead::Kind::Missing) return;  // a fresh install
+    if (r.kind == FileRead::Kind::NotRegular) {
+        // Not ours to move or replace; the flushes say they cannot write.
+        log_.trace("store " + name_ + ": " + file_.filename().string() + " " + r.why +
+                   ", left as it is; opened empty, cannot be saved");
+        return;
+    }
 
-    std::string why;
-    std::ifstream in(file_, std::ios::binary);
-    std::string text;
-    if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in && !in.bad()) {
-        auto doc = nlohmann::json::parse(text, nullptr, false);
-        if (doc.is_discarded())
-            why = "not JSON";
-        else if (!doc.is_object())
-            why = "not an object";
-        else
-            for (auto& [k, v] : doc.items()) data_[k] = v;
-    } else {
-        why = "cannot be read";
+    std::string why = r.why;
+    if (r.kind == FileRead::Kind::Read) {
+        if (nestingDepth(r.bytes) > kMaxDepth) {
+            why = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        } else {
+            auto doc = nlohmann::json::parse(r.bytes, nullptr, false);
+            if (doc.is_discarded())
+                why = "not JSON";
+            else if (!doc.is_object())
+                why = "not an object";
+            else
+                for (auto& [k, v] : doc.items()) data_[k] = v;
+        }
     }
     if (why.empty()) return;
 
@@ -64,10 +104,13 @@ void SaveStore::reload() {
 }
 
 bool SaveStore::flush() {
-    nlohmann::json doc = nlohmann::json::object();
-    for (auto& [k, v] : data_) doc[k] = v;
-    // A bad byte in a stored text must not cost the player the whole store.
-    std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    // One entry a line, each value compact: the size stays in step with what the store holds.
+    std::string text = "{";
+    for (auto& [k, v] : data_) {
+        text += text.size() == 1 ? "\n  " : ",\n  ";
+        text += compact(nlohmann::json(k)) + ": " + compact(v);
+    }
+    text += data_.empty() ? "}\n" : "\n}\n";
 
     auto failed = [&](const std::string& why) {
         log_.trace("store " + name_ + ": flush failed: " + why);
@@ -76,20 +119,7 @@ bool SaveStore::flush() {
     std::error_code ec;
     fs::create_directories(dir_, ec);
     if (ec) return failed("cannot create " + dir_.string() + ": " + ec.message());
-
-    fs::path tmp = file_;
-    tmp += ".tmp";
-    if (auto err = writeFileSynced(tmp, text)) {
-        fs::remove(tmp, ec);
-        return failed(*err);
-    }
-    if (::rename(tmp.c_str(), file_.c_str()) != 0) {
-        std::string err = std::strerror(errno);
-        fs::remove(tmp, ec);
-        return failed("cannot rename over " + file_.filename().string() + ": " + err);
-    }
-    // The rename itself lives in the folder; without this a crash may bring the old file back.
-    if (auto err = syncDir(dir_)) return failed(*err);
+    if (auto err = replaceFileSynced(file_, text)) return failed(*err);
     log_.write("store", "flush " + name_);
     return true;
 }

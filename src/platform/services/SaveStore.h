@@ -12,8 +12,10 @@ class EventLog;
 
 // A named persistent key-value store, written only on flush(). The file is a JSON object.
 // A flush writes a new file beside the old one, syncs it and renames it over, so a crash
-// leaves the old or the new store, never a torn one. A file that cannot be read opens as an
-// empty store and is moved aside (never overwritten); a trace line says so.
+// leaves the old or the new store, never a torn one. A file that cannot be read (damaged, too
+// large, nested too deep) opens as an empty store and is moved aside (never overwritten); a
+// folder, FIFO or device in the file's place is left alone and the store cannot be saved. A
+// trace line says so.
 class SaveStore {
 public:
     SaveStore(std::filesystem::path dir, std::string name, EventLog& log);
