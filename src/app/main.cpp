@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "platform/backend/sdl/Window.h"
 #include "rooms1to5/Register.h"
+#include "rooms6to10/Register.h"
 #include "shell/Mainclass.h"
 
 namespace {
@@ -55,6 +56,7 @@ int play(const app::CommandLine& cl, const std::optional<app::Script>& script) {
 
     shell::registerClasses(platform.registry);
     rooms1to5::registerClasses(platform.registry);
+    rooms6to10::registerClasses(platform.registry);
     try {
         platform.library.loadDir(platform.assetDir() / "layout", platform.registry);
     } catch (const plat::LayoutError& e) {

@@ -1,0 +1,42 @@
+#include "rooms6to10/shared/Props69.h"
+
+#include "platform/Platform.h"
+#include "rooms6to10/shared/Room69.h"
+
+namespace rooms6to10 {
+
+namespace {
+constexpr int64_t kStepMs = 300;
+}
+
+Prop69::Prop69(plat::Platform& platform, const PropClass& cls) : plat::Timeline(platform), cls_(cls) {
+    addFrameScript(1, [this] { enter(1); });
+    for (const auto& [f, doings] : cls_.frames)
+        if (f != 1) addFrameScript(f, [this, f = f] { enter(f); });
+}
+
+void Prop69::enter(int frame) {
+    if (frame == 1 && cls_.stops) stop();
+    Room69* room = room69Of(*this);
+    auto it = cls_.frames.find(frame);
+    if (!room || it == cls_.frames.end()) return;
+    const PropFrame& f = it->second;
+    room->stepping(*this, f.step != 0 && !f.quiet);
+    if (f.step != 0) {
+        if (!f.quiet)
+            if (auto* s = room->find("panel_stop")) s->setVisible(true);
+        std::weak_ptr<plat::DisplayObject> me = weak();
+        platform().clock.afterTied(room->scope(), kStepMs, me, [me, next = f.step] {
+            if (auto o = me.lock()) static_cast<Prop69*>(o.get())->gotoAndStop(next);
+        });
+    }
+    room->run(f.acts, *this);
+}
+
+void registerProps(plat::Registry& registry, const std::vector<PropClass>& classes) {
+    for (const auto& c : classes)
+        registry.add(std::string(c.className),
+                     [cls = &c](plat::Platform& p) { return std::make_shared<Prop69>(p, *cls); });
+}
+
+}  // namespace rooms6to10

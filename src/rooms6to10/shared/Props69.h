@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/Timeline.h"
+#include "rooms6to10/shared/RoomTables.h"
+
+namespace plat {
+class Registry;
+}
+
+namespace rooms6to10 {
+
+// What a prop does each time it shows one of its frames. A step frame shows the room's input
+// blocker (unless quiet) and shows frame `step` 300 ms later; then the frame's acts run, with
+// paths below the prop.
+struct PropFrame {
+    int step = 0;
+    bool quiet = false;
+    std::vector<Act> acts{};
+};
+
+// A prop class: its name in the layout and its frames. Every prop but a display preset stops
+// on frame 1.
+struct PropClass {
+    std::string_view className;
+    std::map<int, PropFrame> frames;
+    bool stops = true;
+};
+
+// A prop of a room of levels 6 to 9, run by its PropClass.
+class Prop69 : public plat::Timeline {
+public:
+    Prop69(plat::Platform& platform, const PropClass& cls);
+
+private:
+    void enter(int frame);
+    const PropClass& cls_;
+};
+
+// Registers each class of the table under its name.
+void registerProps(plat::Registry& registry, const std::vector<PropClass>& classes);
+
+}  // namespace rooms6to10
