@@ -33,6 +33,11 @@ struct Attempt {
     bool wholeFile = false;          // the source is the file, with nothing around it
 };
 
+// A case prints as its name, so the test's name stays the same from build to build.
+void PrintTo(const Attempt& a, std::ostream* os) {
+    for (const char* c = a.what; *c; ++c) *os << (std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_');
+}
+
 class SandboxTest : public LevelTest, public ::testing::WithParamInterface<Attempt> {};
 
 TEST_P(SandboxTest, IsRefusedOrStoppedAndTheGameGoesOn) {
@@ -70,6 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
         Attempt{"boxes without end", "for i = 1, 1e9 do level:box{name = 'b' .. i} end", {"not enough memory"}},
         Attempt{"boxes nested without end", "local o = level for i = 1, 1e9 do o = o:box{} end", {"nested too deep"}},
         Attempt{"an endless loop", "while true do end", {"instruction budget"}},
+        // Two instructions a turn: about 12 million, past the run's 10 million.
+        Attempt{"a loop of about 12 million instructions",
+                "local n = 0 for i = 1, 6000000 do n = n + i end",
+                {"instruction budget"}},
         Attempt{"an endless loop that catches its stop",
                 "while true do pcall(function() while true do end end) end",
                 {"instruction budget"}},
@@ -85,12 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         Attempt{"rawset on the shell", "rawset(shell, 'lev', 1)", {"table expected"}},
         Attempt{"a shell object's child", "shell.options:box{name = 'x'}", {"only the level's own"}},
         Attempt{"removing a shell object", "shell.ophide:remove()", {"only the level's own"}},
-        Attempt{"a shell object beyond the two", "local r = shell.bgClip; r.visible = false", {"index a nil value"}}),
-    [](const ::testing::TestParamInfo<Attempt>& info) {
-        std::string n;
-        for (const char* c = info.param.what; *c; ++c) n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return n;
-    });
+        Attempt{"a shell object beyond the two", "local r = shell.bgClip; r.visible = false", {"index a nil value"}}));
 
 TEST_F(LevelTest, SeesExactlyTheListedGlobals) {
     ASSERT_FALSE(load(R"(
@@ -127,10 +131,11 @@ TEST_F(LevelTest, StopsOnlyItsOwnRepeatingCalls) {
 }
 
 TEST_F(LevelTest, EachRunHasItsOwnInstructionBudget) {
-    // About 6 million instructions a press: two presses are two runs, each within its budget.
+    // About 6 million instructions a press (two a turn): the two presses together are past
+    // one run's budget, yet each is a run of its own, within its own.
     ASSERT_FALSE(load(R"(
         local door = level:box{name = "door", x = 300, y = 300, w = 100, h = 100}
-        door:on("press", function() local n = 0 for i = 1, 1500000 do n = n + i end shell.incFunc() end)
+        door:on("press", function() local n = 0 for i = 1, 3000000 do n = n + i end shell.incFunc() end)
     )")
                      .has_value());
     press(obj("door"));

@@ -97,6 +97,7 @@ TEST_F(SaveRules, IncFuncTable) {
          {},
          {"selectCnt"}},
         {"counter 19, level 20 escaped", {}, {}, 20, {{"selectCnt", 21}}, {{"selectCnt", 21}}, {}},
+        {"counter 19, level 19 escaped: 20", {}, {}, 19, {{"selectCnt", 20}}, {{"selectCnt", 20}}, {}},
         {"the stored counter wins over memory",
          {{"selectCnt", 22}},
          {},
