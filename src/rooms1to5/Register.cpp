@@ -5,6 +5,7 @@
 #include "rooms1to5/level1/ItemCarrier.h"
 #include "rooms1to5/level1/Props.h"
 #include "rooms1to5/level1/level1.h"
+#include "rooms1to5/outside/OutsidePuzzle.h"
 #include "rooms1to5/shared/Names.h"
 
 namespace rooms1to5 {
@@ -17,6 +18,7 @@ void registerClasses(plat::Registry& registry) {
     registry.add<PanelLock>("dsfgsdsdfgsddgfg_3376");
     for (int n = 1; n <= kItems; ++n)
         registry.add(numbered("sobj", n), [n](plat::Platform& p) { return std::make_shared<ItemCarrier>(p, n); });
+    registerOutsidePuzzles(registry);
 }
 
 }  // namespace rooms1to5
