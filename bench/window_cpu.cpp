@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "game/Game.h"
 #include "platform/Platform.h"
 #include "platform/backend/sdl/FontSet.h"
 #include "platform/backend/sdl/Renderer.h"
 #include "platform/backend/sdl/Window.h"
-#include "rooms1to5/Register.h"
 #include "shell/Mainclass.h"
 
 namespace {
@@ -69,12 +69,8 @@ int main(int argc, char** argv) {
     {
         plat::Platform platform(opts);
         shell::defineSettings(platform.settings);
-        shell::registerClasses(platform.registry);
-        rooms1to5::registerClasses(platform.registry);
-        platform.library.loadDir(platform.assetDir() / "layout", platform.registry);
-        auto game = platform.createByName("Mainclass");
-        platform.game = game;
-        platform.stage->addChild(game);
+        game::assemble(platform);
+        auto root = game::start(platform);
         auto window = plat::makeWindowRun(platform);
         std::string why;
         if (!window->open(&why)) {
@@ -83,7 +79,7 @@ int main(int argc, char** argv) {
         }
         window->runFor(5000);  // past the preloader to the title page
         // The more-games panel pulses its arrows while on the screen; closed, the page is still.
-        if (auto* panel = game->child("gamesPanel_mc"); panel && findByName(*panel, "close_mc")) {
+        if (auto* panel = root->child("gamesPanel_mc"); panel && findByName(*panel, "close_mc")) {
             plat::Point at = findByName(*panel, "close_mc")->boundsIn(nullptr).centre();
             platform.stage->pointerDown(at);
             platform.stage->pointerUp(at);

@@ -3,7 +3,8 @@
 # Header lines of the script: "# args: ..." extra arguments ({store} is a fresh folder,
 # {src} the source tree), "# exit: N" the expected exit status (default 0),
 # "# stdout: TEXT" a line fragment that must appear on standard output (in order),
-# "# nostdout: TEXT" a fragment that must not appear.
+# "# nostdout: TEXT" a fragment that must not appear. "# level: N" is read by the game itself:
+# it opens level N before the first command.
 set -u
 bin=$1 script=$2
 src=$(cd "$(dirname "$0")/.." && pwd)

@@ -172,12 +172,59 @@ const char* propName(Prop p) {
 
 std::string Subject::text() const { return member ? "$" + path : path + "." + propName(prop); }
 
+std::vector<std::string> levelOpening(int n) {
+    // Two levels a page; the play button opens the strip on page 9.
+    constexpr int kHomePage = 9;
+    const int page = (n - 1) / 2;
+    std::vector<std::string> lines{"until $page == playPage 10000", "tap play_btn", "wait 0"};
+    for (int p = kHomePage; p != page; p += page < kHomePage ? -1 : 1) {
+        lines.push_back(page < kHomePage ? "tap nextlevel" : "tap prevlevel");
+        lines.push_back("wait 1000");  // the strip's slide
+    }
+    lines.push_back("tap coml.comlevel.levl" + std::to_string(n));
+    lines.push_back("wait 0");
+    return lines;
+}
+
+namespace {
+
+constexpr std::string_view kLevelHeader = "# level:";
+
+// The opening of the level a `# level: N` header names, as commands of the header's line.
+std::vector<Command> openingOf(const std::string& header, int lineNo) {
+    int64_t n = 0;
+    if (!parseWhole(trim(header.substr(kLevelHeader.size())), n) || n < 1 || n > 24)
+        throw Bad{"the level must be a number from 1 to 24"};
+    std::vector<Command> out;
+    for (const auto& text : levelOpening(static_cast<int>(n))) {
+        Command c = parseLine(text);
+        c.line = lineNo;
+        c.text = text + " (" + header + ")";
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+}  // namespace
+
 Script parseScript(std::istream& in) {
     Script s;
     int lineNo = 0;
+    bool opened = false;
     for (std::string raw; std::getline(in, raw);) {
         ++lineNo;
         auto text = trim(raw);
+        if (text.rfind(kLevelHeader, 0) == 0) {
+            try {
+                if (opened || !s.commands.empty()) throw Bad{"one level header, before the first command"};
+                s.commands = openingOf(text, lineNo);
+                opened = true;
+            } catch (const Bad& b) {
+                s.error = ScriptError{lineNo, text, b.reason};
+                break;
+            }
+            continue;
+        }
         if (text.empty() || text[0] == '#') continue;
         try {
             Command c = parseLine(text);

@@ -76,6 +76,13 @@ struct Script {
 
 inline constexpr int64_t kUntilDefaultMs = 5000;
 
+// A header line `# level: N` (1..24), before the first command, opens level N as a player
+// would: the taps from the title page through the level-select strip to level N's button,
+// run before the script's own first command, which then starts in the room. They carry the
+// header's line number.
 Script parseScript(std::istream& in);
+
+// The command lines that open level n from the start of the game.
+std::vector<std::string> levelOpening(int n);
 
 }  // namespace app

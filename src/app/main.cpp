@@ -11,10 +11,9 @@
 #include "app/Driver.h"
 #include "app/Pacer.h"
 #include "app/Script.h"
+#include "game/Game.h"
 #include "platform/Platform.h"
 #include "platform/backend/sdl/Window.h"
-#include "rooms1to5/Register.h"
-#include "rooms6to10/Register.h"
 #include "shell/Mainclass.h"
 
 namespace {
@@ -54,22 +53,19 @@ int play(const app::CommandLine& cl, const std::optional<app::Script>& script) {
     for (const auto& [key, value] : cl.settings)
         if (!platform.settings.override(key, value)) return usage("unknown setting '" + key + "' in --set");
 
-    shell::registerClasses(platform.registry);
-    rooms1to5::registerClasses(platform.registry);
-    rooms6to10::registerClasses(platform.registry);
     try {
-        platform.library.loadDir(platform.assetDir() / "layout", platform.registry);
+        game::assemble(platform);
     } catch (const plat::LayoutError& e) {
         std::cerr << "roomescape: " << e.what() << std::endl;
         return app::kExitGameFailed;
+    } catch (const plat::RegistryError& e) {
+        std::cerr << "roomescape: " << e.what() << std::endl;
+        return app::kExitGameFailed;
     }
-    auto game = platform.createByName("Mainclass");
-    if (!game) {
+    if (!game::start(platform)) {
         std::cerr << "roomescape: the layout has no Mainclass to start" << std::endl;
         return app::kExitGameFailed;
     }
-    platform.game = game;
-    platform.stage->addChild(game);
 
     // Once the script has ended its last line stands: what the game says while it is taken
     // down is not part of the run.

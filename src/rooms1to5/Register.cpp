@@ -10,6 +10,8 @@
 
 namespace rooms1to5 {
 
+using plat::numbered;
+
 void registerClasses(plat::Registry& registry) {
     registry.add<level1>("level1");
     registerProps(registry);

@@ -2,18 +2,6 @@
 
 namespace shell {
 
-std::optional<int> numberAfter(std::string_view name, std::string_view prefix) {
-    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return std::nullopt;
-    std::string_view digits = name.substr(prefix.size());
-    if (digits.size() > 9 || digits.front() == '0') return std::nullopt;
-    int v = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9') return std::nullopt;
-        v = v * 10 + (c - '0');
-    }
-    return v;
-}
-
 std::optional<int> levelAfter(std::string_view name, std::string_view prefix) {
     auto n = numberAfter(name, prefix);
     if (!n || *n < 1 || *n > 24) return std::nullopt;

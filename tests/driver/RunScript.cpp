@@ -53,17 +53,6 @@ Run run(Folder folder, const std::vector<std::string>& args, const std::vector<s
 
 }  // namespace
 
-Folder::Folder() {
-    std::string tmpl = (fs::temp_directory_path() / "roomescape-driver-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary folder");
-    path_ = tmpl;
-}
-
-Folder::~Folder() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-}
-
 std::string Run::lastOut() const { return lastLine(out); }
 std::string Run::lastErr() const { return lastLine(err); }
 

@@ -5,20 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "support/TempDir.h"
+
 namespace drivertest {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class Folder {
-public:
-    Folder();
-    ~Folder();
-    Folder(Folder&& o) noexcept : path_(std::exchange(o.path_, {})) {}
-    Folder& operator=(Folder&&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using Folder = testsupport::TempDir;
 
 // One run of the game binary, its streams read back once it has ended.
 struct Run {

@@ -279,6 +279,17 @@ TEST(Layout, MalformedEntriesNameTheFileAndSymbol) {
         {R"({"symbols": {"A": {"colour": 1}}})", "unknown key \"colour\""},
         {R"({"symbols": {"A": {"children": [{"name": "x"}]}}})", "needs exactly one of"},
         {R"({"symbols": )", "not valid JSON"},
+        // look styles and the class key
+        {R"({"symbols": {"A": {"children": [{"look": "nosuch"}]}}})", "unknown style \"nosuch\""},
+        {R"({"styles": {"s": {"w": 1}}, "symbols": {"A": {"look": {"style": 3}}}})", "\"style\" must be a style name"},
+        {R"({"styles": {"s": {"colour": 1}}, "symbols": {}})", "style s: look: unknown key \"colour\""},
+        {R"({"styles": {"s": {"style": "t"}, "t": {}}, "symbols": {}})", "style s: must be a look of its own"},
+        {R"({"styles": [], "symbols": {}})", "\"styles\" must be an object"},
+        {R"({"symbols": {}, "extra": 1})", "unknown key \"extra\""},
+        {R"({"symbols": {"A": {"children": [{"symbol": "B", "caption": "x"}]}}})", "\"caption\" goes with \"look\""},
+        {R"({"symbols": {"A": {"children": [{"class": "", "look": {}}]}}})", "empty class name"},
+        {R"({"symbols": {"A": {"children": [{"class": "Clock", "text": {}}]}}})", "a text child takes no \"class\""},
+        {R"({"symbols": {"A": {"children": [{"class": "Clock"}]}}})", "needs exactly one of"},
     };
     for (const auto& c : cases) {
         Library lib;

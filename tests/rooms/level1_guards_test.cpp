@@ -5,8 +5,8 @@
 #include <memory>
 #include <sstream>
 
+#include "game/Game.h"
 #include "platform/Platform.h"
-#include "rooms1to5/Register.h"
 #include "rooms1to5/level1/ItemCarrier.h"
 #include "rooms1to5/level1/level1.h"
 #include "shell/Mainclass.h"
@@ -18,9 +18,7 @@ using rooms1to5::level1;
 class Level1Strip : public ::testing::Test {
 protected:
     Level1Strip() : platform(options()) {
-        shell::registerClasses(platform.registry);
-        rooms1to5::registerClasses(platform.registry);
-        platform.library.loadDir(platform.assetDir() / "layout", platform.registry);
+        game::assemble(platform);
         roomPtr = std::dynamic_pointer_cast<level1>(platform.createByName("level1"));
         platform.stage->addChild(roomPtr);
     }

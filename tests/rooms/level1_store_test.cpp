@@ -7,21 +7,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/TempDir.h"
+
 namespace fs = std::filesystem;
 
-namespace {
-
-fs::path freshFolder() {
-    std::string pattern = (fs::temp_directory_path() / "level1-store-XXXXXX").string();
-    char* made = mkdtemp(pattern.data());
-    return made ? fs::path(made) : fs::path();
-}
-
-}  // namespace
-
 TEST(Level1Store, EscapeSavesCounterCountAndScore) {
-    fs::path store = freshFolder();
-    ASSERT_FALSE(store.empty());
+    testsupport::TempDir folder;
+    const fs::path& store = folder.path();
     fs::path script = fs::path(TEST_SOURCE_DIR) / "tests" / "scripts" / "level1" / "walkthrough.script";
     std::string cmd = std::string("\"") + ROOMESCAPE_BINARY + "\" --headless --script \"" + script.string() +
                       "\" --store \"" + store.string() + "\" --ads instant > \"" + (store / "out.txt").string() +
@@ -37,5 +29,4 @@ TEST(Level1Store, EscapeSavesCounterCountAndScore) {
     EXPECT_EQ(saved.value("timeCount1", 0), 62);
     EXPECT_EQ(saved.value("gameScore1", 0), 80645);
     EXPECT_EQ(saved.size(), 3u) << saved.dump();
-    fs::remove_all(store);
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 
 namespace shelltest {
 
@@ -17,20 +16,14 @@ std::string slurp(const std::filesystem::path& p) {
 }  // namespace
 
 StoreDir::StoreDir() {
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("shell-test-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(path_);
     // The store names its own file; ask it once while the folder is still empty.
     plat::Clock clock;
     std::ostringstream sink;
     plat::EventLog log(clock, sink);
-    file_ = plat::SaveStore(path_, "Lumbrik", log).file();
+    file_ = plat::SaveStore(path(), "Lumbrik", log).file();
 }
 
-StoreDir::~StoreDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
+StoreDir::~StoreDir() = default;
 
 void StoreDir::write(const std::string& json) const {
     std::ofstream(file_, std::ios::binary | std::ios::trunc) << json;
@@ -42,7 +35,7 @@ std::optional<double> StoreDir::number(const std::string& key) const {
     plat::Clock clock;
     std::ostringstream sink;
     plat::EventLog log(clock, sink);
-    return plat::SaveStore(path_, "Lumbrik", log).number(key);
+    return plat::SaveStore(path(), "Lumbrik", log).number(key);
 }
 
 int TestRoom::alive = 0;

@@ -8,6 +8,7 @@
 
 #include "platform/Platform.h"
 #include "shell/Mainclass.h"
+#include "support/TempDir.h"
 
 namespace shelltest {
 
@@ -18,7 +19,7 @@ public:
     ~StoreDir();
     StoreDir(const StoreDir&) = delete;
     StoreDir& operator=(const StoreDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return dir_.path(); }
     // Writes the store file `Lumbrik` as the shell will find it.
     void write(const std::string& json) const;
     std::string read() const;
@@ -27,7 +28,7 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
 private:
-    std::filesystem::path path_;
+    testsupport::TempDir dir_;
     std::filesystem::path file_;
 };
 

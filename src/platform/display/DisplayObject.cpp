@@ -20,6 +20,16 @@ DisplayObject* DisplayObject::child(const std::string& name) const {
     return nullptr;
 }
 
+DisplayObject* DisplayObject::find(std::string_view path) const {
+    const DisplayObject* at = this;
+    while (at && !path.empty()) {
+        auto dot = path.find('.');
+        at = at->child(std::string(path.substr(0, dot)));
+        path = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
+    }
+    return const_cast<DisplayObject*>(at);
+}
+
 ObjectPtr DisplayObject::childPtr(const std::string& name) const {
     for (auto& c : children_)
         if (c->name_ == name) return c;

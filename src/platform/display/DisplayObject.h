@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/Geometry.h"
@@ -61,6 +62,13 @@ public:
     template <class T>
     T* childAs(const std::string& name) const {
         return dynamic_cast<T*>(child(name));
+    }
+    // The object at a dotted path of instance names below this one ("pap.po.thing7"); the empty
+    // path is this object; null when a segment is missing.
+    DisplayObject* find(std::string_view path) const;
+    template <class T>
+    T* findAs(std::string_view path) const {
+        return dynamic_cast<T*>(find(path));
     }
     // Adds on top; a child that is already here moves to the top. Returns the child.
     DisplayObject* addChild(ObjectPtr c);
@@ -194,5 +202,22 @@ private:
     };
     std::vector<Listener> listeners_;
 };
+
+// A handler that calls a member of `obj` while obj lives: it holds a weak reference only, so a
+// handler kept by a clip, a delay or another object never reaches an object that has died.
+template <class T>
+Handler memberHandler(T& obj, void (T::*fn)(Event&)) {
+    ObjectRef me = obj.weak();
+    return [me, fn](Event& e) {
+        if (auto o = me.lock()) (static_cast<T*>(o.get())->*fn)(e);
+    };
+}
+template <class T>
+Handler memberHandler(T& obj, void (T::*fn)()) {
+    ObjectRef me = obj.weak();
+    return [me, fn](Event&) {
+        if (auto o = me.lock()) (static_cast<T*>(o.get())->*fn)();
+    };
+}
 
 }  // namespace plat

@@ -1,6 +1,7 @@
 #include "platform/layout/Library.h"
 
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -16,8 +17,10 @@ namespace {
 struct Where {
     std::string file;
     std::string symbol;
+    const json* styles = nullptr;  // the document's named looks
+    const char* kind = "symbol";
     [[noreturn]] void fail(const std::string& what) const {
-        throw LayoutError("layout error: " + file + ": symbol " + (symbol.empty() ? "?" : symbol) + ": " + what);
+        throw LayoutError("layout error: " + file + ": " + kind + " " + (symbol.empty() ? "?" : symbol) + ": " + what);
     }
 };
 
@@ -67,7 +70,24 @@ int frameKey(const std::string& k, int frames, const Where& w, const std::string
     return f;
 }
 
-Look parseLook(const json& j, int frames, const Where& w) {
+Look parseLook(const json& given, int frames, const Where& w);
+
+// A look that names a style ("look": "hotspot", or "look": {"style": "hotspot", ...}) is the
+// style's keys with its own on top.
+json withStyle(const json& given, const Where& w) {
+    json j = given.is_string() ? json{{"style", given}} : given;
+    if (!j.is_object() || !j.contains("style")) return j;
+    if (!j["style"].is_string()) w.fail("look: \"style\" must be a style name");
+    std::string name = j["style"].get<std::string>();
+    if (!w.styles || !w.styles->contains(name)) w.fail("look: unknown style \"" + name + "\"");
+    json merged = (*w.styles)[name];
+    for (auto& [k, v] : j.items())
+        if (k != "style") merged[k] = v;
+    return merged;
+}
+
+Look parseLook(const json& given, int frames, const Where& w) {
+    json j = withStyle(given, w);
     onlyKeys(j, {"x", "y", "w", "h", "fill", "outline", "caption", "captionSize", "captions", "fills"}, w, "look");
     Look l;
     l.x = num(j, "x", 0, w, "look");
@@ -99,30 +119,37 @@ std::shared_ptr<Symbol> parseSymbol(const std::string& name, const json& j, cons
 Placement parsePlacement(const json& c, std::size_t index, int frames, const Where& w) {
     std::string ctx = "child " + std::to_string(index + 1);
     onlyKeys(c,
-             {"name", "symbol", "look", "text", "frame", "frames", "x", "y", "scaleX", "scaleY", "rotation", "alpha",
-              "visible", "hand"},
+             {"name", "symbol", "class", "look", "caption", "text", "frame", "frames", "x", "y", "scaleX", "scaleY",
+              "rotation", "alpha", "visible", "hand"},
              w, ctx);
     Placement p;
     p.name = text(c, "name", w, ctx);
     if (!p.name.empty()) ctx += " (" + p.name + ")";
     int kinds = (c.contains("symbol") ? 1 : 0) + (c.contains("text") ? 1 : 0) + (c.contains("look") ? 1 : 0);
     if (kinds != 1) w.fail(ctx + ": needs exactly one of \"symbol\", \"look\" or \"text\"");
+    if (c.contains("class")) {
+        p.className = text(c, "class", w, ctx);
+        if (p.className.empty()) w.fail(ctx + ": empty class name");
+        if (c.contains("text")) w.fail(ctx + ": a text child takes no \"class\"");
+    }
+    if (c.contains("caption") && !c.contains("look")) w.fail(ctx + ": \"caption\" goes with \"look\"");
     if (c.contains("symbol")) {
         if (c["symbol"].is_string()) {
             p.symbol = c["symbol"].get<std::string>();
             if (p.symbol.empty()) w.fail(ctx + ": empty symbol name");
         } else if (c["symbol"].is_object()) {
-            Where inner{w.file, w.symbol + "/" + (p.name.empty() ? std::to_string(index + 1) : p.name)};
+            Where inner{w.file, w.symbol + "/" + (p.name.empty() ? std::to_string(index + 1) : p.name), w.styles};
             p.inlineSymbol = parseSymbol(inner.symbol, c["symbol"], inner);
         } else {
             w.fail(ctx + ": \"symbol\" must be a name or an object");
         }
     } else if (c.contains("look")) {
-        Where inner{w.file, w.symbol + "/" + (p.name.empty() ? std::to_string(index + 1) : p.name)};
+        Where inner{w.file, w.symbol + "/" + (p.name.empty() ? std::to_string(index + 1) : p.name), w.styles};
         auto s = std::make_shared<Symbol>();
         s->name = inner.symbol;
         s->file = w.file;
         s->look = parseLook(c["look"], 1, inner);
+        if (c.contains("caption")) s->look.caption = text(c, "caption", w, ctx);
         p.inlineSymbol = s;
     } else {
         const json& t = c["text"];
@@ -206,11 +233,17 @@ std::shared_ptr<Symbol> parseSymbol(const std::string& name, const json& j, cons
 void validateSymbol(const Symbol& s, const Library& lib, const Registry& reg) {
     for (std::size_t i = 0; i < s.children.size(); ++i) {
         const Placement& p = s.children[i];
+        auto fail = [&](const std::string& what) {
+            throw LayoutError("layout error: " + s.file + ": symbol " + s.name + ": child " + std::to_string(i + 1) +
+                              (p.name.empty() ? "" : " (" + p.name + ")") + ": " + what);
+        };
+        if (!p.className.empty() && !reg.has(p.className)) fail("unknown class \"" + p.className + "\"");
         if (p.inlineSymbol) {
             validateSymbol(*p.inlineSymbol, lib, reg);
+        } else if (!p.className.empty() && !p.text && !lib.has(p.symbol)) {
+            fail("\"" + p.symbol + "\" is no symbol of the layout, so it cannot draw class \"" + p.className + "\"");
         } else if (!p.text && !lib.has(p.symbol) && !reg.has(p.symbol)) {
-            throw LayoutError("layout error: " + s.file + ": symbol " + s.name + ": child " + std::to_string(i + 1) +
-                              (p.name.empty() ? "" : " (" + p.name + ")") + ": unknown symbol \"" + p.symbol + "\"");
+            fail("unknown symbol \"" + p.symbol + "\"");
         }
     }
 }
@@ -227,8 +260,21 @@ void Library::loadText(const std::string& text, const std::string& fileName) {
     }
     if (!doc.is_object() || !doc.contains("symbols") || !doc["symbols"].is_object())
         throw LayoutError("layout error: " + fileName + ": needs an object \"symbols\"");
+    for (auto& [k, v] : doc.items())
+        if (k != "symbols" && k != "styles")
+            throw LayoutError("layout error: " + fileName + ": unknown key \"" + k + "\"");
+    const json* styles = nullptr;
+    if (doc.contains("styles")) {
+        styles = &doc["styles"];
+        if (!styles->is_object()) throw LayoutError("layout error: " + fileName + ": \"styles\" must be an object");
+        for (auto& [name, j] : styles->items()) {
+            Where ws{fileName, name, nullptr, "style"};
+            if (!j.is_object() || j.contains("style")) ws.fail("must be a look of its own, naming no style");
+            parseLook(j, std::numeric_limits<int>::max(), ws);
+        }
+    }
     for (auto& [name, j] : doc["symbols"].items()) {
-        Where ws{fileName, name};
+        Where ws{fileName, name, styles};
         if (symbols_.count(name)) ws.fail("defined twice (also in " + symbols_[name]->file + ")");
         symbols_[name] = parseSymbol(name, j, ws);
     }
@@ -278,7 +324,15 @@ std::shared_ptr<Timeline> createByName(Platform& platform, const std::string& na
 
 ObjectPtr createPlaced(Platform& platform, const Placement& pl) {
     ObjectPtr o;
-    if (pl.text) {
+    if (!pl.className.empty()) {
+        const auto* f = platform.registry.find(pl.className);
+        const Symbol* drawing = pl.inlineSymbol ? pl.inlineSymbol.get() : platform.library.find(pl.symbol);
+        if (!f || !drawing) return nullptr;
+        auto t = (*f)(platform);
+        if (!t) return nullptr;
+        t->attachSymbol(*drawing);
+        o = t;
+    } else if (pl.text) {
         auto t = std::make_shared<TextField>(platform);
         t->setSize(pl.text->w, pl.text->h);
         t->setText(pl.text->text);

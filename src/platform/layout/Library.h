@@ -25,8 +25,9 @@ struct TextSpec {
 
 // One child placed on a symbol's timeline over the frames [from, to].
 struct Placement {
-    std::string name;    // instance name (may be empty)
-    std::string symbol;  // symbol or class name; empty for an inline symbol or a text child
+    std::string name;       // instance name (may be empty)
+    std::string symbol;     // symbol or class name; empty for an inline symbol or a text child
+    std::string className;  // a registered class whose behaviour it gets, drawn by its own symbol
     std::shared_ptr<Symbol> inlineSymbol;
     std::optional<TextSpec> text;
     int from = 1, to = 1;
@@ -50,12 +51,21 @@ struct LayoutError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+struct RegistryError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // Makes objects of the registered classes by name. Every object made here is handed the
 // platform (and through it the game), so it can reach the game without a global.
 class Registry {
 public:
     using Factory = std::function<std::shared_ptr<Timeline>(Platform&)>;
-    void add(const std::string& className, Factory f) { factories_[className] = std::move(f); }
+    // Throws RegistryError naming the class when the name is registered already: two rooms
+    // must never fight over one class name, the later silently winning.
+    void add(const std::string& className, Factory f) {
+        if (!factories_.emplace(className, std::move(f)).second)
+            throw RegistryError("class \"" + className + "\" is registered twice");
+    }
     template <class T>
     void add(const std::string& className) {
         add(className, [](Platform& p) { return std::make_shared<T>(p); });

@@ -1,24 +1,20 @@
 #include "rooms1to5/level1/DialLocks.h"
 
 #include "platform/Platform.h"
-#include "rooms1to5/level1/level1.h"
-#include "rooms1to5/shared/Dials.h"
-#include "rooms1to5/shared/Names.h"
+#include "roomkit/Dials.h"
 
 namespace rooms1to5 {
+
+using plat::numberAfter;
+
+using roomkit::dialFrame;
+using roomkit::hookDials;
+using roomkit::stepDial;
+using roomkit::unhookDials;
 
 namespace {
 
 constexpr int kDials = 3;
-
-// A handler that calls a member of the lock while the lock lives.
-template <class Lock>
-plat::Handler lockHandler(Lock& lock, void (Lock::*fn)(plat::Event&)) {
-    std::weak_ptr<plat::DisplayObject> me = lock.weak();
-    return [me, fn](plat::Event& e) {
-        if (auto l = me.lock()) (static_cast<Lock*>(l.get())->*fn)(e);
-    };
-}
 
 void colourDialsOpen(level1& r) { r.puzx = true; }
 
@@ -27,10 +23,11 @@ void colourDialsOpen(level1& r) { r.puzx = true; }
 ColourDials::ColourDials(plat::Platform& platform, bool offersItem) : RoomProp(platform), offersItem_(offersItem) {
     addFrameScript(1, [this] {
         stop();
-        cnt = {0, 1, 1, 1};
+        cnt.fill(1);
         auto* r = room();
         if (r && r->color1)
-            hookDials(*this, "g", kDials, plat::EventType::Press, "gcntfun", lockHandler(*this, &ColourDials::gcntfun));
+            hookDials(*this, "g", kDials, plat::EventType::Press, "gcntfun",
+                      plat::memberHandler(*this, &ColourDials::gcntfun));
     });
     addFrameScript(2, [this] { stepLater(200, 3, colourDialsOpen); });
     addFrameScript(3, [this] {
@@ -39,13 +36,13 @@ ColourDials::ColourDials(plat::Platform& platform, bool offersItem) : RoomProp(p
         r->puzx = true;
         if (offersItem_)
             offer("thing2", 2);
-        else if (auto* picture = findPath(*this, "thing2"); picture && r->th[2])
+        else if (auto* picture = find("thing2"); picture && r->th[2])
             picture->setVisible(false);
     });
 }
 
 void ColourDials::gcntfun(plat::Event& e) {
-    int n = numberAfter(e.currentTarget->name(), "g");
+    int n = numberAfter(e.currentTarget->name(), "g").value_or(0);
     if (n < 1 || n > kDials) return;
     cnt[n] = cnt[n] >= 4 ? 1 : cnt[n] + 1;
     if (auto* dial = dynamic_cast<plat::Timeline*>(e.currentTarget)) dial->gotoAndStop(cnt[n]);
@@ -63,7 +60,8 @@ void ColourDials::gcntfun(plat::Event& e) {
 PanelLock::PanelLock(plat::Platform& platform) : RoomProp(platform) {
     addFrameScript(1, [this] {
         stop();
-        hookDials(*this, "g", kDials, plat::EventType::Click, "clickfun2", lockHandler(*this, &PanelLock::clickfun2));
+        hookDials(*this, "g", kDials, plat::EventType::Click, "clickfun2",
+                  plat::memberHandler(*this, &PanelLock::clickfun2));
     });
     addFrameScript(3, [this] { offer("catt.thing12", 12); });
 }

@@ -2,16 +2,19 @@
 
 #include <array>
 
-#include "rooms1to5/level1/RoomProp.h"
+#include "roomkit/RoomProp.h"
+#include "rooms1to5/level1/level1.h"
 
 namespace rooms1to5 {
+
+using RoomProp = roomkit::RoomProp<level1>;
 
 // The colour dials of view "s4" (`vdvxfc_3470`), and their copy `iucopy_3511`, which does not
 // offer item 2. Their gate, the lamp (`color1`), is read only when they are shown.
 class ColourDials : public RoomProp {
 public:
     ColourDials(plat::Platform& platform, bool offersItem);
-    std::array<int, 4> cnt{};  // cnt1..cnt3: the positions of the dials
+    roomkit::Family<int, 3> cnt;  // cnt1..cnt3: the positions of the dials
     void gcntfun(plat::Event& e);
 
 private:

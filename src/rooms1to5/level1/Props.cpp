@@ -2,15 +2,15 @@
 #include "rooms1to5/level1/Props.h"
 
 #include "platform/layout/Library.h"
+#include "roomkit/PropTable.h"
 #include "rooms1to5/level1/level1.h"
-#include "rooms1to5/shared/Names.h"
 
 namespace rooms1to5 {
 
 namespace {
 
 using plat::EventType;
-constexpr int64_t kStepMs = 200;
+using PropScript = roomkit::PropScript<level1>;
 
 const PropScript kProps[] = {
     // Opening props: a press in their view sends them to frame 2.
@@ -31,7 +31,7 @@ const PropScript kProps[] = {
                     {"hitstobj10", EventType::Click},
                     {"hitstobj11", EventType::Click}}}},
       {3, {.stepTo = 4}},
-      {4, {.flag = &level1::last1, .mapfree = true, .offerPath = "maz.thing17", .offerItem = 17}}}},
+      {4, {.flag = &level1::last1, .call = &level1::mapfree, .offerPath = "maz.thing17", .offerItem = 17}}}},
 
     // Timed animations, started by a use.
     {"dsf45_3499",  // the toy box
@@ -77,57 +77,8 @@ const PropScript kProps[] = {
     {"dfgey5copy2_3337", {{1, {.offerPath = "thing3", .offerItem = 3}}}},
 };
 
-// The room's part of a frame, for a step whose prop left the display before it fell due.
-void settle(level1& r, const PropScript& script, int frame) {
-    auto it = script.frames.find(frame);
-    if (it == script.frames.end()) return;
-    const PropFrame& f = it->second;
-    if (f.flag) r.*f.flag = true;
-    if (f.mapfree) r.mapfree();
-    if (f.stepTo) {
-        const PropScript* s = &script;
-        int next = f.stepTo;
-        std::weak_ptr<plat::DisplayObject> home = r.weak();
-        r.platform().clock.after(r.scope(), kStepMs, [home, s, next] {
-            if (auto rr = home.lock()) settle(static_cast<level1&>(*rr), *s, next);
-        });
-    }
-    if (f.toEnd) r.gotoAndStop("end");
-}
-
 }  // namespace
 
-ScriptedProp::ScriptedProp(plat::Platform& platform, const PropScript& script) : RoomProp(platform), script_(script) {
-    for (const auto& [frame, doings] : script_.frames) addFrameScript(frame, [this, f = frame] { enter(f); });
-}
-
-void ScriptedProp::enter(int frame) {
-    level1* r = room();
-    if (!r) return;
-    const PropFrame& f = script_.frames.at(frame);
-    if (f.lockBack) r->backfuns();
-    if (f.unlockBack) r->backfuns1();
-    if (f.flag) r->*f.flag = true;
-    for (auto [used, clip] : f.marks)
-        if (r->use[used])
-            if (auto* t = findTimeline(*this, clip)) t->gotoAndStop(2);
-    if (f.hideTarget) r->hide(f.hideTarget);
-    for (auto [target, type] : f.targets) r->hook(findPath(*this, target), type, "hitobject", &level1::hitobject);
-    if (f.mapfree) r->mapfree();
-    if (f.offerPath) offer(f.offerPath, f.offerItem);
-    if (f.picturePath && r->th[f.pictureItem])
-        if (auto* p = findPath(*this, f.picturePath)) p->setVisible(false);
-    if (f.stepTo) {
-        const PropScript* s = &script_;
-        stepLater(kStepMs, f.stepTo, [s, next = f.stepTo](level1& room) { settle(room, *s, next); });
-    }
-    if (f.toEnd) r->gotoAndStop("end");
-}
-
-void registerProps(plat::Registry& registry) {
-    for (const auto& p : kProps)
-        registry.add(p.className,
-                     [s = &p](plat::Platform& platform) { return std::make_shared<ScriptedProp>(platform, *s); });
-}
+void registerProps(plat::Registry& registry) { roomkit::registerProps<level1>(registry, kProps); }
 
 }  // namespace rooms1to5

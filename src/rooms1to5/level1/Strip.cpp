@@ -2,10 +2,12 @@
 // free slot, selection with the glow, removal with the gap closed, and paging by five.
 #include "rooms1to5/level1/ItemCarrier.h"
 #include "rooms1to5/level1/level1.h"
-#include "rooms1to5/shared/Names.h"
 #include "shell/Mainclass.h"
 
 namespace rooms1to5 {
+
+using plat::numberAfter;
+using plat::numbered;
 
 namespace {
 
@@ -41,8 +43,8 @@ void level1::prepareStrip() {
 void level1::addstoragefunction(plat::Event& e) {
     auto* pick = e.currentTarget;
     pick->setVisible(false);
-    int n = numberAfter(pick->name(), "thing");
-    if (n >= 1 && n <= 25) th[n] = true;
+    int n = numberAfter(pick->name(), "thing").value_or(0);
+    th[n] = true;
     auto carrier = std::dynamic_pointer_cast<ItemCarrier>(platform().createByName(numbered("sobj", n)));
     if (!carrier) return;  // no item of that number
     if (auto* s = shell()) s->addChild(carrier);
@@ -85,7 +87,7 @@ void level1::selectfun(plat::Event& e) {
     fillnull();
     dummy.reset();
     auto* o = e.currentTarget;
-    int n = numberAfter(o->name(), "obj");
+    int n = numberAfter(o->name(), "obj").value_or(0);
     if (n < 1 || n > kItems) return;
     o->setGlow(kSelectionGlow);
     if (auto* p = strip()->child(numbered("pos", icon[n].refid))) p->setGlow(kSelectionGlow);

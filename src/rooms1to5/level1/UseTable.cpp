@@ -4,10 +4,11 @@
 
 #include "rooms1to5/level1/ItemCarrier.h"
 #include "rooms1to5/level1/level1.h"
-#include "rooms1to5/shared/Names.h"
 #include "shell/Mainclass.h"
 
 namespace rooms1to5 {
+
+using plat::numberAfter;
 
 namespace {
 
@@ -62,7 +63,7 @@ void level1::hitobject(plat::Event& e) {
     if (!dummy) return;
     fix = false;
     auto& target = *e.currentTarget;
-    int k = numberAfter(target.name(), "hitstobj");
+    int k = numberAfter(target.name(), "hitstobj").value_or(0);
     int item = dummy->id;
     for (const auto& row : kUseTable) {
         if (row.target != k || std::find(row.items.begin(), row.items.end(), item) == row.items.end()) continue;

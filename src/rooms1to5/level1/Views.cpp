@@ -1,10 +1,12 @@
 // The views of level 1: what each view wires and restores from the flags when it is entered,
 // the hot spots of the main view, the back button and the end.
 #include "rooms1to5/level1/level1.h"
-#include "rooms1to5/shared/Names.h"
 #include "shell/Mainclass.h"
 
 namespace rooms1to5 {
+
+using plat::numberAfter;
+using plat::numbered;
 
 using plat::EventType;
 
@@ -143,7 +145,7 @@ void level1::endView() {
     // The store is written before the score is worked out: the shell relies on this order.
     s->incFunc();
     s->scoreFunc(1);
-    platform().clock.after(scope_, 400, [this] { twk(); });
+    platform().clock.after(scope(), 400, [this] { twk(); });
 }
 
 void level1::twk() {
@@ -156,7 +158,7 @@ void level1::tweeningFunc1() {
 }
 
 void level1::hitfun(plat::Event& e) {
-    int n = numberAfter(e.currentTarget->name(), "hit");
+    int n = numberAfter(e.currentTarget->name(), "hit").value_or(0);
     if (n >= 1 && n <= 15) gotoAndStop(numbered("s", n + 1));
 }
 

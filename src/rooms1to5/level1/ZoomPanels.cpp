@@ -1,10 +1,11 @@
 // The five zoom panels: a close-up that opens when its item is selected, while no other is open.
 #include "rooms1to5/level1/ItemCarrier.h"
 #include "rooms1to5/level1/level1.h"
-#include "rooms1to5/shared/Names.h"
 #include "shell/Mainclass.h"
 
 namespace rooms1to5 {
+
+using plat::numbered;
 
 namespace {
 

@@ -5,11 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Platform.h"
-
-namespace shell {
-class Mainclass;
-}
+#include "roomkit/Room.h"
 
 namespace rooms1to5 {
 
@@ -18,7 +14,7 @@ class ItemCarrier;
 // The room of level 1: a timeline whose frames are its views ("s1" the main view, "s2".."s16"
 // the close views, "end"). Everything it does starts from its frame scripts, its press
 // handlers and the scripts of its props; the shell never calls it.
-class level1 : public plat::Timeline {
+class level1 : public roomkit::Room {
 public:
     explicit level1(plat::Platform& platform);
     ~level1() override;
@@ -42,18 +38,18 @@ public:
         int id = 0;     // item number
         int refid = 0;  // slot that holds it
     };
-    std::array<Slot, kSlots + 1> slot{};            // the fields of pos1..pos30
-    std::array<Icon, 19> icon{};                    // the fields of obj1..obj18
-    std::array<double, kSlots + 1> xpos{}, ypos{};  // slot homes
+    roomkit::Family<Slot, kSlots> slot;          // the fields of pos1..pos30
+    roomkit::Family<Icon, 18> icon;              // the fields of obj1..obj18
+    roomkit::Family<double, kSlots> xpos, ypos;  // slot homes
     int scount1 = 0, scount2 = 0, scount3 = 0;
     bool hh1 = false;                    // the strip went to page 1 and not back yet
-    std::array<bool, 26> th{};           // picked flags th1..th25
+    roomkit::Family<bool, 25> th;        // picked flags th1..th25
     std::shared_ptr<ItemCarrier> dummy;  // the held item
     int space = 0;
 
     // --- uses and zoom panels
     bool fix = false;
-    std::array<bool, 31> use{};  // used flags use1..use30
+    roomkit::Family<bool, 30> use;  // used flags use1..use30
     bool one1 = false, one2 = false;
     bool panelvar1 = false;  // a zoom panel is open
 
@@ -102,21 +98,8 @@ public:
     void openPanel(int item);
     void closefunc(int j);  // close1func..close5func
 
-    // --- helpers for the room's own code and its props
-    plat::Scope& scope() { return scope_; }
-    shell::Mainclass* shell() const;
-    plat::DisplayObject* find(std::string_view path) const;
-    plat::Timeline* clip(std::string_view path) const;
-    // Shows frame f of the clip at path, if it is there.
-    void go(std::string_view path, int f) const;
-    void hide(std::string_view path) const;
-    void show(std::string_view path) const;
-    // A handler that calls a room method while the room lives.
-    plat::Handler handler(void (level1::*fn)(plat::Event&));
-    // Hooks a room method to an object (hand cursor on): the listener is keyed by the method's name.
-    void hook(plat::DisplayObject* o, plat::EventType type, const std::string& key, void (level1::*fn)(plat::Event&));
-    // Offers item n through its pick clip: hooked to the pick-up, hidden once the item was picked.
-    void offer(plat::DisplayObject* pickClip, int n);
+    // Hooked to the pick-up, hidden once the item was picked.
+    void offer(plat::DisplayObject* pickClip, int n) override;
     plat::DisplayObject* strip() const { return child("storagedevice"); }
 
 private:
@@ -129,12 +112,9 @@ private:
     void enableArrow(const char* arrow, const char* blocker, bool on);
     void slotTo(int k, double x, double y);
     void openProp(std::string_view path);
-
-    plat::Scope scope_;
 };
 
-// The room a prop or puzzle of level 1 belongs to: its parent when it sits directly on a view,
-// otherwise the room in the shell's bgClip.
-level1* roomOf(const plat::DisplayObject& o);
+// The room a prop or puzzle of level 1 belongs to.
+inline level1* roomOf(const plat::DisplayObject& o) { return roomkit::roomOf<level1>(o); }
 
 }  // namespace rooms1to5

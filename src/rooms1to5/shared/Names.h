@@ -1,24 +1,24 @@
 #pragma once
 
-#include <string>
+// Level 2-5 machinery's names for the toolkit's name and tree helpers.
+
 #include <string_view>
 
-namespace plat {
-class DisplayObject;
-class Timeline;
-}  // namespace plat
+#include "platform/display/Names.h"
+#include "platform/display/Timeline.h"
 
 namespace rooms1to5 {
 
-// The number after `prefix` in an instance name ("hit12" after "hit" is 12); 0 when the name
-// is not the prefix followed by digits only.
-int numberAfter(std::string_view name, std::string_view prefix);
+using plat::numbered;
 
-// The prefix followed by the number: the name of one member of a numbered family ("pos7").
-std::string numbered(std::string_view prefix, int n);
+// 0 when the name is no member of the prefix's family (see plat::numberAfter).
+inline int numberAfter(std::string_view name, std::string_view prefix) {
+    return plat::numberAfter(name, prefix).value_or(0);
+}
 
-// The object at a dotted path of instance names below `from` ("pap.po.thing7"), or null.
-plat::DisplayObject* findPath(const plat::DisplayObject& from, std::string_view path);
-plat::Timeline* findTimeline(const plat::DisplayObject& from, std::string_view path);
+inline plat::DisplayObject* findPath(const plat::DisplayObject& from, std::string_view path) { return from.find(path); }
+inline plat::Timeline* findTimeline(const plat::DisplayObject& from, std::string_view path) {
+    return from.findAs<plat::Timeline>(path);
+}
 
 }  // namespace rooms1to5

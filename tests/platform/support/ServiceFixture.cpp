@@ -1,23 +1,10 @@
 #include "platform/support/ServiceFixture.h"
 
-#include <stdlib.h>
-
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
 namespace testsupport {
-
-TempDir::TempDir() {
-    std::string templ = (std::filesystem::temp_directory_path() / "roomescape-test-XXXXXX").string();
-    if (!::mkdtemp(templ.data())) throw std::runtime_error("cannot make a temporary folder");
-    path_ = templ;
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
 
 std::string readFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);

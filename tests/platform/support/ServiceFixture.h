@@ -8,6 +8,7 @@
 
 #include "platform/clock/Clock.h"
 #include "platform/services/EventLog.h"
+#include "support/TempDir.h"
 
 namespace testsupport {
 
@@ -29,19 +30,6 @@ struct LoggedClock {
             if (l.find(part) != std::string::npos) found.push_back(l);
         return found;
     }
-};
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 std::string readFile(const std::filesystem::path& p);

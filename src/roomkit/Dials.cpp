@@ -1,9 +1,9 @@
-#include "rooms1to5/shared/Dials.h"
+#include "roomkit/Dials.h"
 
 #include "platform/display/Timeline.h"
-#include "rooms1to5/shared/Names.h"
+#include "platform/display/Names.h"
 
-namespace rooms1to5 {
+namespace roomkit {
 
 int stepDial(plat::Timeline& dial) {
     int next = dial.currentFrame() >= dial.totalFrames() ? 1 : dial.currentFrame() + 1;
@@ -14,7 +14,7 @@ int stepDial(plat::Timeline& dial) {
 void hookDials(plat::DisplayObject& lock, const std::string& prefix, int count, plat::EventType type,
                const std::string& key, const plat::Handler& handler) {
     for (int n = 1; n <= count; ++n) {
-        if (auto* d = lock.child(numbered(prefix, n))) {
+        if (auto* d = lock.child(plat::numbered(prefix, n))) {
             d->setHandCursor(true);
             d->on(type, key, handler);
         }
@@ -24,13 +24,13 @@ void hookDials(plat::DisplayObject& lock, const std::string& prefix, int count, 
 void unhookDials(plat::DisplayObject& lock, const std::string& prefix, int count, plat::EventType type,
                  const std::string& key) {
     for (int n = 1; n <= count; ++n) {
-        if (auto* d = lock.child(numbered(prefix, n))) d->off(type, key);
+        if (auto* d = lock.child(plat::numbered(prefix, n))) d->off(type, key);
     }
 }
 
 int dialFrame(const plat::DisplayObject& lock, const std::string& prefix, int n) {
-    auto* d = lock.child(numbered(prefix, n));
+    auto* d = lock.child(plat::numbered(prefix, n));
     return d ? d->currentFrame() : 0;
 }
 
-}  // namespace rooms1to5
+}  // namespace roomkit

@@ -1,0 +1,27 @@
+#include "roomkit/Room.h"
+
+namespace roomkit {
+
+Room::Room(plat::Platform& platform) : plat::Timeline(platform), scope_(platform.clock) {}
+
+Room::~Room() = default;
+
+shell::Mainclass* Room::shell() const { return shell::shellOf(platform()); }
+
+void Room::go(std::string_view path, int f) const {
+    if (auto* t = clip(path)) t->gotoAndStop(f);
+}
+
+void Room::go(std::string_view path, const std::string& label) const {
+    if (auto* t = clip(path)) t->gotoAndStop(label);
+}
+
+void Room::hide(std::string_view path) const {
+    if (auto* o = find(path)) o->setVisible(false);
+}
+
+void Room::show(std::string_view path) const {
+    if (auto* o = find(path)) o->setVisible(true);
+}
+
+}  // namespace roomkit
