@@ -6,6 +6,8 @@
 #include <random>
 #include <string>
 
+#include "platform/backend/headless/HeadlessHost.h"
+#include "platform/backend/headless/HeadlessSound.h"
 #include "platform/clock/Clock.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"

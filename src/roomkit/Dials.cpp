@@ -1,7 +1,7 @@
 #include "roomkit/Dials.h"
 
-#include "platform/display/Timeline.h"
 #include "platform/display/Names.h"
+#include "platform/display/Timeline.h"
 
 namespace roomkit {
 

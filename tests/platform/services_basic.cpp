@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/services/AppHost.h"
+#include "platform/backend/headless/HeadlessHost.h"
+#include "platform/backend/headless/HeadlessSound.h"
 #include "platform/services/Browser.h"
 #include "platform/services/Settings.h"
-#include "platform/services/Sound.h"
 #include "platform/support/ServiceFixture.h"
 
 using namespace testsupport;

@@ -4,8 +4,6 @@
 
 namespace plat {
 
-class EventLog;
-
 class Sound {
 public:
     virtual ~Sound() = default;
@@ -13,17 +11,6 @@ public:
     virtual void playLoop(const std::string& track) = 0;
     // Stops every channel and the music.
     virtual void stopAll() = 0;
-};
-
-// Log lines only: "sound play NAME loop", "sound stop all".
-class HeadlessSound : public Sound {
-public:
-    explicit HeadlessSound(EventLog& log) : log_(log) {}
-    void playLoop(const std::string& track) override;
-    void stopAll() override;
-
-private:
-    EventLog& log_;
 };
 
 }  // namespace plat

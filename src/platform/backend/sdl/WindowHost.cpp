@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/WindowHost.h"
 
+#include "platform/backend/headless/HeadlessHost.h"
+
 namespace plat::sdl {
 
 WindowHost::WindowHost(std::unique_ptr<AppHost> replaced, SDL_Window* window)

@@ -1,4 +1,4 @@
-#include "platform/services/Sound.h"
+#include "platform/backend/headless/HeadlessSound.h"
 
 #include "platform/services/EventLog.h"
 

@@ -1,4 +1,4 @@
-#include "platform/services/AppHost.h"
+#include "platform/backend/headless/HeadlessHost.h"
 
 #include "platform/services/EventLog.h"
 
