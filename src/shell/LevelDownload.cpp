@@ -127,7 +127,7 @@ struct LevelDownload::Impl {
 
     void leave() {
         ++visit;
-        if (urlRequest != 0) platform.http->abandon(std::exchange(urlRequest, 0));
+        if (urlRequest != 0) platform.http->abandon(std::exchange(urlRequest, 0), "the game page was left");
         visitScope.reset();
         if (running) {
             running->end();

@@ -132,16 +132,19 @@ TEST_F(HttpTest, AnAbandonedFetchGivesNoCallback) {
     Result stalled, normal;
     auto a = http.get(scope, server.url("/stall"), stalled.callbacks());
     auto b = http.get(scope, server.url("/level11"), normal.callbacks());
-    http.abandon(a);
-    http.abandon(b);
-    http.abandon(b);    // twice is once
-    http.abandon(999);  // unknown: nothing
+    http.abandon(a, "dropped");
+    http.abandon(b, "dropped");
+    http.abandon(b, "again");      // twice is once
+    http.abandon(999, "unknown");  // nothing
     EXPECT_FALSE(http.busy());
     lc.clock.advanceBy(1000);
     EXPECT_EQ(stalled.calls(), 0);
     EXPECT_EQ(normal.calls(), 0);
     EXPECT_TRUE(lc.linesWith("http done").empty());
-    EXPECT_TRUE(lc.linesWith("http failed").empty());
+    // The log closes each fetch it opened, once, with the reason it was dropped.
+    EXPECT_EQ(lc.linesWith("http failed"),
+              (std::vector<std::string>{"t=0 http failed " + server.url("/stall") + " dropped",
+                                        "t=0 http failed " + server.url("/level11") + " dropped"}));
 }
 
 TEST_F(HttpTest, AReleasedScopeDropsItsFetches) {
@@ -158,8 +161,9 @@ TEST_F(HttpTest, AReleasedScopeDropsItsFetches) {
 TEST_F(HttpTest, AbandoningFromTheProgressCallStopsTheResult) {
     bool doneRan = false;
     uint64_t id = 0;
-    id = http.get(scope, server.url("/level11"),
-                  {[&](std::size_t, std::size_t) { http.abandon(id); }, [&](std::string) { doneRan = true; }, {}});
+    id = http.get(
+        scope, server.url("/level11"),
+        {[&](std::size_t, std::size_t) { http.abandon(id, "dropped"); }, [&](std::string) { doneRan = true; }, {}});
     lc.clock.advanceBy(200);
     EXPECT_FALSE(doneRan);
     EXPECT_TRUE(lc.linesWith("http done").empty());
@@ -227,7 +231,7 @@ TEST_F(RealTimeHttpTest, AnAbandonedResultIsNotPolled) {
     Result r;
     auto id = live.get(scope, server.url("/level11"), r.callbacks());
     waitForWake(1);
-    live.abandon(id);
+    live.abandon(id, "dropped");
     EXPECT_FALSE(live.poll());
     EXPECT_EQ(r.calls(), 0);
 }

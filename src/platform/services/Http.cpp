@@ -215,10 +215,11 @@ uint64_t Http::get(Scope& scope, const std::string& url, HttpCallbacks cb) {
     return f->id;
 }
 
-void Http::abandon(uint64_t id) {
+void Http::abandon(uint64_t id, const std::string& reason) {
     auto it = impl_->fetches.find(id);
     if (it == impl_->fetches.end() || it->second->abandoned) return;
     auto f = it->second;
+    log_.write("http", "failed " + f->url + " " + reason);
     f->abandoned = true;
     f->abort = true;  // the worker's progress call stops the transfer
     if (f->delayId != 0) clock_.cancel(std::exchange(f->delayId, 0));

@@ -44,8 +44,9 @@ public:
 
     // Starts a fetch; returns an id above 0. Callbacks never run inside this call.
     uint64_t get(Scope& scope, const std::string& url, HttpCallbacks cb);
-    // Drops the fetch's result: none of its callbacks will run.
-    void abandon(uint64_t id);
+    // Drops the fetch's result: none of its callbacks will run. The event log closes the
+    // fetch with `failed URL REASON`.
+    void abandon(uint64_t id, const std::string& reason);
     // Real-time mode: hands over finished results. Returns true if any was handed over.
     bool poll();
     bool busy() const;
