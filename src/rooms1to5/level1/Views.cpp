@@ -1,5 +1,6 @@
 // The views of level 1: what each view wires and restores from the flags when it is entered,
 // the hot spots of the main view, the back button and the end.
+#include "roomkit/ViewTable.h"
 #include "rooms1to5/level1/level1.h"
 #include "shell/Mainclass.h"
 
@@ -10,42 +11,95 @@ using plat::numbered;
 
 using plat::EventType;
 
-void level1::viewScript(int frame) {
-    if (frame == 1) return mainView();
-    if (frame == 17) return endView();
-    closeView(frame);
+const std::vector<roomkit::ViewRow<level1>>& level1::views() {
+    using L = level1;
+    using Restore = roomkit::ViewRestore<L>;
+    constexpr auto Press = EventType::Press;
+    constexpr auto Click = EventType::Click;
+    static const std::vector<roomkit::ViewRow<L>> table = {
+        {1,
+         {{"bck_btn", Press, "backfun", &L::backfun},
+          {"next_inv", Press, "movenext_inv", &L::movenext_inv},
+          {"prev_inv", Press, "moveprev_inv", &L::moveprev_inv},
+          {"home1_mc", Press, "hom_fun", &L::hom_fun},
+          {"homepanel_mc.homeClose_mc", Press, "homeClosefun", &L::homeClosefun}},
+         {{"thing10", 10}},
+         // The far pictures show what was changed in the close views.
+         {Restore{.flag = &L::clock, .path = "clock_mc", .frame = 2},
+          Restore{.flag = &L::color1, .path = "lg1_mc", .frame = 2},
+          Restore{.flag = &L::mirror1, .path = "draw_mc", .frame = 2},
+          Restore{.flag = &L::cloth, .path = "mat_mc", .frame = 2},
+          Restore{.flag = &L::dr, .path = "dr_mc.draw1_mc", .frame = 2},
+          Restore{.flag = &L::toy, .path = "dr_mc.dr1_mc", .frame = 4}, Restore{.picked = 10, .path = "thing10"},
+          Restore{.flag = &L::coat, .path = "coat_mc", .frame = 3},
+          Restore{.flag = &L::puzx, .path = "clock1_mc", .frame = 3},
+          Restore{.flag = &L::xylo, .path = "xylo_mc", .frame = 4},
+          Restore{.flag = &L::mega, .path = "megazine_mc", .frame = 2},
+          Restore{.flag = &L::pillow, .path = "pillow_mc", .frame = 2},
+          Restore{.flag = &L::last1, .path = "megazine_mc", .frame = 4}, Restore{.picked = 11, .path = "umb_mc"},
+          Restore{.picked = 5, .path = "bgu.thing5"}, Restore{.picked = 4, .path = "sobj4_mc"},
+          Restore{.picked = 14, .path = "sobj14_mc"}},
+         &L::hookMainSpots},
+        {2,  // the clock
+         {{"clock_mc", Press, "clockfun", &L::clockfun}},
+         {},
+         {Restore{.flag = &L::clock, .path = "clock_mc", .frame = 2}, Restore{.picked = 11, .path = "umb_mc"}}},
+        {3,  // the lamp
+         {{"lg1_mc.lg2_mc.light3_mc", Press, "lightfun", &L::lightfun}},
+         {},
+         {Restore{.flag = &L::color1, .path = "lg1_mc", .frame = 2}}},
+        {4, {}, {}, {Restore{.flag = &L::puzx, .path = "clock1_mc", .frame = 3}}},  // the colour dials wire themselves
+        {5,                                                                         // the xylophone
+         {{"hitstobj6", Click, "hitobject", &L::hitobject}},
+         {},
+         {Restore{.flag = &L::xylo, .path = "xylo_mc", .frame = 4}}},
+        {6, {}, {{"thing4", 4}}, {}},
+        {7, {}, {{"pbox.thing5", 5}}, {}},
+        {8,  // the coat
+         {{"hitstobj7", Click, "hitobject", &L::hitobject}},
+         {},
+         {Restore{.flag = &L::coat, .path = "coat_mc", .frame = 3}}},
+        {9,  // the drawer
+         {{"draw_mc", Press, "drawfun", &L::drawfun}},
+         {},
+         {Restore{.flag = &L::mirror1, .path = "draw_mc", .frame = 2}}},
+        {10,  // the mat
+         {{"mat_mc", Press, "matfun", &L::matfun}},
+         {},
+         {Restore{.flag = &L::cloth, .path = "mat_mc", .frame = 2}}},
+        {11,  // the cabinet
+         {{"dr_mc.draw1_mc", Press, "draw1fun", &L::draw1fun}},
+         {{"thing11", 11}},
+         {Restore{.flag = &L::dr, .path = "dr_mc.draw1_mc", .frame = 2},
+          Restore{.flag = &L::toy, .path = "dr_mc.dr1_mc", .frame = 4}}},
+        {12,  // the pillow
+         {{"pillow_mc", Press, "pillow1fun", &L::pillow1fun}},
+         {},
+         {Restore{.flag = &L::pillow, .path = "pillow_mc", .frame = 2}}},
+        {13,  // the toy box
+         {{"hitstobj1", Click, "hitobject", &L::hitobject}},
+         {},
+         {Restore{.flag = &L::toy, .path = "lock_mc", .frame = 4}}},
+        {14, {}, {{"thing14", 14}}, {}},
+        {15, {}, {}, {}, &L::restoreMagazine},
+        {16, {{"hitstobj8", Click, "hitobject", &L::hitobject}}, {}, {}},  // the exit door
+    };
+    return table;
 }
 
-void level1::mainView() {
-    changeFrame("s1");
-    startGame();
-    hook(find("bck_btn"), EventType::Press, "backfun", &level1::backfun);
-    hook(find("next_inv"), EventType::Press, "movenext_inv", &level1::movenext_inv);
-    hook(find("prev_inv"), EventType::Press, "moveprev_inv", &level1::moveprev_inv);
-    hook(find("home1_mc"), EventType::Press, "hom_fun", &level1::hom_fun);
-    hook(find("homepanel_mc.homeClose_mc"), EventType::Press, "homeClosefun", &level1::homeClosefun);
+void level1::viewScript(int frame) {
+    if (frame == 17) return endView();
+    changeFrame(numbered("s", frame));
+    if (frame == 1)
+        startGame();
+    else
+        backArray.push_back("s1");
+    if (const auto* row = roomkit::viewRow(views(), frame)) roomkit::enterView(*this, *row);
+}
+
+void level1::hookMainSpots() {
     if (auto* p = find("pause1_mc")) p->setHandCursor(true);  // the pause button does nothing
     for (int n = 1; n <= 15; ++n) hook(find(numbered("hit", n)), EventType::Press, "hitfun", &level1::hitfun);
-    offer(find("thing10"), 10);
-
-    // The far pictures show what was changed in the close views.
-    if (clock) go("clock_mc", 2);
-    if (color1) go("lg1_mc", 2);
-    if (mirror1) go("draw_mc", 2);
-    if (cloth) go("mat_mc", 2);
-    if (dr) go("dr_mc.draw1_mc", 2);
-    if (toy) go("dr_mc.dr1_mc", 4);
-    if (th[10]) hide("thing10");
-    if (coat) go("coat_mc", 3);
-    if (puzx) go("clock1_mc", 3);
-    if (xylo) go("xylo_mc", 4);
-    if (mega) go("megazine_mc", 2);
-    if (pillow) go("pillow_mc", 2);
-    if (last1) go("megazine_mc", 4);
-    if (th[11]) hide("umb_mc");
-    if (th[5]) hide("bgu.thing5");
-    if (th[4]) hide("sobj4_mc");
-    if (th[14]) hide("sobj14_mc");
 }
 
 void level1::startGame() {
@@ -58,63 +112,6 @@ void level1::startGame() {
         if (s) s->startClock(1);
         prepareStrip();
         gamestart = true;
-    }
-}
-
-void level1::closeView(int frame) {
-    changeFrame(numbered("s", frame));
-    backArray.push_back("s1");
-    switch (frame) {
-        case 2:  // the clock
-            hook(find("clock_mc"), EventType::Press, "clockfun", &level1::clockfun);
-            if (clock) go("clock_mc", 2);
-            if (th[11]) hide("umb_mc");
-            break;
-        case 3:  // the lamp
-            hook(find("lg1_mc.lg2_mc.light3_mc"), EventType::Press, "lightfun", &level1::lightfun);
-            if (color1) go("lg1_mc", 2);
-            break;
-        case 4:  // the colour dials wire themselves
-            if (puzx) go("clock1_mc", 3);
-            break;
-        case 5:  // the xylophone
-            hook(find("hitstobj6"), EventType::Click, "hitobject", &level1::hitobject);
-            if (xylo) go("xylo_mc", 4);
-            break;
-        case 6: offer(find("thing4"), 4); break;
-        case 7: offer(find("pbox.thing5"), 5); break;
-        case 8:  // the coat
-            hook(find("hitstobj7"), EventType::Click, "hitobject", &level1::hitobject);
-            if (coat) go("coat_mc", 3);
-            break;
-        case 9:  // the drawer
-            hook(find("draw_mc"), EventType::Press, "drawfun", &level1::drawfun);
-            if (mirror1) go("draw_mc", 2);
-            break;
-        case 10:  // the mat
-            hook(find("mat_mc"), EventType::Press, "matfun", &level1::matfun);
-            if (cloth) go("mat_mc", 2);
-            break;
-        case 11:  // the cabinet
-            hook(find("dr_mc.draw1_mc"), EventType::Press, "draw1fun", &level1::draw1fun);
-            offer(find("thing11"), 11);
-            if (dr) go("dr_mc.draw1_mc", 2);
-            if (toy) go("dr_mc.dr1_mc", 4);
-            break;
-        case 12:  // the pillow
-            hook(find("pillow_mc"), EventType::Press, "pillow1fun", &level1::pillow1fun);
-            if (pillow) go("pillow_mc", 2);
-            break;
-        case 13:  // the toy box
-            hook(find("hitstobj1"), EventType::Click, "hitobject", &level1::hitobject);
-            if (toy) go("lock_mc", 4);
-            break;
-        case 14: offer(find("thing14"), 14); break;
-        case 15: restoreMagazine(); break;
-        case 16:  // the exit door
-            hook(find("hitstobj8"), EventType::Click, "hitobject", &level1::hitobject);
-            break;
-        default: break;
     }
 }
 

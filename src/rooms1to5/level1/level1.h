@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "roomkit/Room.h"
+#include "roomkit/ViewTable.h"
 
 namespace rooms1to5 {
 
@@ -103,9 +104,10 @@ public:
     plat::DisplayObject* strip() const { return child("storagedevice"); }
 
 private:
+    // One row per view: what entering it wires and restores (Views.cpp).
+    static const std::vector<roomkit::ViewRow<level1>>& views();
     void viewScript(int frame);
-    void mainView();
-    void closeView(int frame);
+    void hookMainSpots();
     void restoreMagazine();
     void endView();
     void prepareStrip();
