@@ -1,0 +1,110 @@
+#include "puzzles69_fixture.h"
+
+#include <cstdlib>
+#include <map>
+
+#include "rooms1to5/Register.h"
+#include "rooms6to10/shared/puzzles/RegisterPuzzles.h"
+
+namespace puzzles69 {
+
+namespace {
+
+std::filesystem::path freshDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "puzzles69-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) throw std::runtime_error("no temporary folder");
+    return tmpl;
+}
+
+// Where the puzzles that open a panel content stand.
+const char* const kContents[] = {"panel1_mc.box",  "panel2_mc.suit", "panel3_mc.toyy",
+                                 "panel5_mc.obj5", "panel6_mc.key",  "panel1_mc.blkbx"};
+
+}  // namespace
+
+PuzzleRoom::PuzzleRoom(std::vector<std::string> flags) : store_(freshDir()) {
+    plat::PlatformOptions o;
+    o.out = &log_;
+    o.storeDir = store_;
+    o.seed = 7;
+    platform_ = std::make_unique<plat::Platform>(o);
+    auto& p = *platform_;
+    shell::registerClasses(p.registry);
+    rooms1to5::registerClasses(p.registry);
+    rooms6to10::registerPuzzles(p.registry);
+    p.library.loadDir(p.assetDir() / "layout", p.registry);
+    shell_ = std::make_shared<shell::Mainclass>(p);
+    p.game = shell_;
+
+    room_ = std::make_shared<rooms6to10::Room69>(p);
+    std::map<int, std::string> labels{{1, "bg1"}};
+    for (int k = 1; k <= 24; ++k) labels[k + 1] = "s" + std::to_string(k);
+    room_->setFrames(25, labels);
+    for (const auto& f : flags) room_->flags[f] = false;
+    shell_->bgClip = room_;
+    p.stage->addChild(room_);
+    room_->gotoAndStop("s1");
+    for (const char* path : kContents) {
+        std::string s(path);
+        auto dot = s.find('.');
+        auto* panel = room_->child(s.substr(0, dot));
+        if (!panel) {
+            auto made = std::make_shared<plat::Timeline>(p);
+            made->setName(s.substr(0, dot));
+            panel = room_->addChild(made);
+        }
+        auto c = std::make_shared<plat::Timeline>(p);
+        c->setName(s.substr(dot + 1));
+        c->setFrames(4);
+        panel->addChild(c);
+    }
+}
+
+PuzzleRoom::~PuzzleRoom() {
+    room_.reset();
+    shell_.reset();
+    platform_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(store_, ec);
+}
+
+plat::Timeline* PuzzleRoom::placeObject(const std::string& className, const std::string& holder) {
+    auto puzzle = platform_->createByName(className);
+    if (!puzzle) throw std::runtime_error("no class " + className);
+    puzzle->setName(className);
+    plat::DisplayObject* at = holder.empty() ? static_cast<plat::DisplayObject*>(room_.get()) : &content(holder);
+    at->addChild(puzzle);
+    return puzzle.get();
+}
+
+plat::Timeline& PuzzleRoom::content(const std::string& path) {
+    auto* c = room_->findAs<plat::Timeline>(path);
+    if (!c) throw std::runtime_error("no content " + path);
+    return *c;
+}
+
+bool PuzzleRoom::flag(const std::string& name) {
+    bool* f = room_->flag(name);
+    return f && *f;
+}
+
+void PuzzleRoom::set(const std::string& name, bool on) {
+    if (bool* f = room_->flag(name)) *f = on;
+}
+
+void PuzzleRoom::tap(const plat::DisplayObject& o) {
+    plat::Rect b = o.boundsIn(nullptr);
+    plat::Point centre{b.x + b.w / 2, b.y + b.h / 2};
+    platform_->stage->pointerDown(centre);
+    platform_->stage->pointerUp(centre);
+}
+
+void PuzzleRoom::tap(const plat::DisplayObject& puzzle, const std::string& piece, int times) {
+    auto* o = puzzle.child(piece);
+    if (!o) throw std::runtime_error("no piece " + piece);
+    for (int n = 0; n < times; ++n) tap(*o);
+}
+
+const std::vector<int>& PuzzleRoom::freefuns() const { return room_->freefuns; }
+
+}  // namespace puzzles69
