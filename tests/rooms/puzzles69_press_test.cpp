@@ -70,12 +70,18 @@ TEST(ClockButtonsLife, NewPuzzleGoesOnFromTheRoomsProgress) {
     EXPECT_EQ(clock.child("s2")->currentFrame(), 1);
 }
 
-TEST(ClockButtonsLife, StrangerAfterTheSolveClearsProgressButTheSolveRuns) {
-    PuzzleRoom r(kClockFlags);
+// The clock buttons armed and pressed in order, with their clue seen.
+PressPuzzle& solvedClock(PuzzleRoom& r) {
     r.set("nnc");
     auto& clock = r.place<PressPuzzle>("clkpz", "panel3_mc.toyy");
     r.wait(300);
     for (int k : {1, 2, 3, 4}) r.tap(clock, "s" + std::to_string(k));
+    return clock;
+}
+
+TEST(ClockButtonsLife, StrangerAfterTheSolveClearsProgressButTheSolveRuns) {
+    PuzzleRoom r(kClockFlags);
+    auto& clock = solvedClock(r);
     EXPECT_FALSE(clock.child("s1")->handCursor());
     EXPECT_TRUE(clock.child("s5")->handCursor());
     r.tap(clock, "s5");
@@ -87,10 +93,7 @@ TEST(ClockButtonsLife, StrangerAfterTheSolveClearsProgressButTheSolveRuns) {
 
 TEST(ClockButtonsLife, SolveIsLostWhenThePanelShutsWithinItsDelay) {
     PuzzleRoom r(kClockFlags);
-    r.set("nnc");
-    auto& clock = r.place<PressPuzzle>("clkpz", "panel3_mc.toyy");
-    r.wait(300);
-    for (int k : {1, 2, 3, 4}) r.tap(clock, "s" + std::to_string(k));
+    auto& clock = solvedClock(r);
     clock.removeFromParent();
     r.wait(300);
     EXPECT_FALSE(r.flag("tyy"));
