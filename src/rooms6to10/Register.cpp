@@ -1,9 +1,13 @@
 #include "rooms6to10/Register.h"
 
 #include "rooms6to10/shared/SharedProps.h"
+#include "rooms6to10/shared/puzzles/RegisterPuzzles.h"
 
 namespace rooms6to10 {
 
-void registerClasses(plat::Registry& registry) { registerSharedProps(registry); }
+void registerClasses(plat::Registry& registry) {
+    registerSharedProps(registry);
+    registerPuzzles(registry);
+}
 
 }  // namespace rooms6to10

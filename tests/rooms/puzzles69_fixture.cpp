@@ -4,7 +4,7 @@
 #include <map>
 
 #include "rooms1to5/Register.h"
-#include "rooms6to10/shared/puzzles/RegisterPuzzles.h"
+#include "rooms6to10/Register.h"
 
 namespace puzzles69 {
 
@@ -22,7 +22,10 @@ const char* const kContents[] = {"panel1_mc.box",  "panel2_mc.suit", "panel3_mc.
 
 }  // namespace
 
-PuzzleRoom::PuzzleRoom(std::vector<std::string> flags) : store_(freshDir()) {
+// The guard of freefunK, which tells that the call was made.
+std::string removalGuard(int k) { return "removal" + std::to_string(k); }
+
+PuzzleRoom::PuzzleRoom(std::vector<std::string> flags) : store_(freshDir()), names_(std::move(flags)) {
     plat::PlatformOptions o;
     o.out = &log_;
     o.storeDir = store_;
@@ -31,16 +34,24 @@ PuzzleRoom::PuzzleRoom(std::vector<std::string> flags) : store_(freshDir()) {
     auto& p = *platform_;
     shell::registerClasses(p.registry);
     rooms1to5::registerClasses(p.registry);
-    rooms6to10::registerPuzzles(p.registry);
+    rooms6to10::registerClasses(p.registry);
     p.library.loadDir(p.assetDir() / "layout", p.registry);
     shell_ = std::make_shared<shell::Mainclass>(p);
     p.game = shell_;
 
-    room_ = std::make_shared<rooms6to10::Room69>(p);
+    for (int k = 1; k <= kRemovals; ++k) names_.push_back(removalGuard(k));
+    def_.level = 6;
+    def_.frames = 25;
+    def_.items = 0;
+    def_.picked = 0;
+    def_.hotPrefix = "nce";
+    def_.hotSpots = {""};
+    for (const auto& n : names_) def_.flags.push_back(n);
+    for (int k = 1; k <= kRemovals; ++k) def_.removals.push_back({k, names_[names_.size() - kRemovals + k - 1], {}});
+    room_ = std::make_shared<rooms6to10::Room69>(p, def_);
     std::map<int, std::string> labels{{1, "bg1"}};
     for (int k = 1; k <= 24; ++k) labels[k + 1] = "s" + std::to_string(k);
     room_->setFrames(25, labels);
-    for (const auto& f : flags) room_->flags[f] = false;
     shell_->bgClip = room_;
     p.stage->addChild(room_);
     room_->gotoAndStop("s1");
@@ -78,7 +89,7 @@ plat::Timeline* PuzzleRoom::placeObject(const std::string& className, const std:
 }
 
 plat::Timeline& PuzzleRoom::content(const std::string& path) {
-    auto* c = room_->findAs<plat::Timeline>(path);
+    auto* c = dynamic_cast<plat::Timeline*>(room_->find(path));
     if (!c) throw std::runtime_error("no content " + path);
     return *c;
 }
@@ -105,6 +116,11 @@ void PuzzleRoom::tap(const plat::DisplayObject& puzzle, const std::string& piece
     for (int n = 0; n < times; ++n) tap(*o);
 }
 
-const std::vector<int>& PuzzleRoom::freefuns() const { return room_->freefuns; }
+std::vector<int> PuzzleRoom::freefuns() {
+    std::vector<int> made;
+    for (int k = 1; k <= kRemovals; ++k)
+        if (flag(removalGuard(k))) made.push_back(k);
+    return made;
+}
 
 }  // namespace puzzles69

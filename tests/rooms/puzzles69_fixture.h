@@ -37,8 +37,10 @@ public:
     void tap(const plat::DisplayObject& o);
     void tap(const plat::DisplayObject& puzzle, const std::string& piece, int times = 1);
     void wait(int64_t ms) { platform_->clock.advanceBy(ms); }
-    const std::vector<int>& freefuns() const;
+    // The removal calls freefun1..freefun5 made so far.
+    std::vector<int> freefuns();
     std::string view() const { return room_->currentLabel(); }
+    static constexpr int kRemovals = 5;
     std::string log() const { return log_.str(); }
 
 private:
@@ -47,6 +49,8 @@ private:
     std::ostringstream log_;
     std::unique_ptr<plat::Platform> platform_;
     std::shared_ptr<shell::Mainclass> shell_;
+    std::vector<std::string> names_;
+    rooms6to10::RoomDef def_{};
     std::shared_ptr<rooms6to10::Room69> room_;
 };
 

@@ -1,7 +1,5 @@
 #include "rooms6to10/shared/puzzles/DialLock.h"
 
-#include "roomkit/Dials.h"
-
 namespace rooms6to10 {
 
 namespace {
@@ -44,7 +42,8 @@ void DialLock::click_fun1(plat::Event& e) {
     if (!dial) return;
     str = k;
     cf = dial->currentFrame();
-    cnt = roomkit::stepDial(*dial);
+    cnt = cf >= dial->totalFrames() ? 1 : cf + 1;
+    dial->gotoAndStop(cnt);
     bool gate = !set_.gate || flagOn(set_.gate);
     for (int i = 1; i <= dials(); ++i) {
         if (gate && frameOf("s", i) == all[i]) {
