@@ -42,8 +42,9 @@ TEST_P(EachLock, TurnsNoDialBeforeItIsArmed) {
     EXPECT_EQ(l.lock->child("s1")->currentFrame(), 2);
 }
 
-TEST_P(EachLock, StaysShutWhileItsGateIsFalse) {
-    if (!GetParam().gate) GTEST_SKIP() << "opens without a gate";
+class EachGatedLock : public ::testing::TestWithParam<DialSet> {};
+
+TEST_P(EachGatedLock, StaysShutWhileItsGateIsFalse) {
     Lock l(GetParam());
     l.dialSolution();
     for (int i = 1; i <= l.dials(); ++i)
@@ -90,6 +91,15 @@ TEST_P(EachLock, SolveIsLostWhenTheLockLeavesWithinItsDelay) {
     EXPECT_TRUE(l.room.freefuns().empty());
 }
 
+std::vector<DialSet> gated() {
+    std::vector<DialSet> g;
+    for (const auto& s : DialLock::sets())
+        if (s.gate) g.push_back(s);
+    return g;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels6to9, EachGatedLock, ::testing::ValuesIn(gated()),
+                         [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Levels6to9, EachLock, ::testing::ValuesIn(DialLock::sets().begin(), DialLock::sets().end()),
                          [](const auto& info) { return std::string(info.param.name); });
 
