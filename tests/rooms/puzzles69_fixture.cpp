@@ -1,20 +1,12 @@
 #include "puzzles69_fixture.h"
 
-#include <cstdlib>
 #include <map>
 
-#include "rooms1to5/Register.h"
-#include "rooms6to10/Register.h"
+#include "game/Game.h"
 
 namespace puzzles69 {
 
 namespace {
-
-std::filesystem::path freshDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "puzzles69-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) throw std::runtime_error("no temporary folder");
-    return tmpl;
-}
 
 // Where the puzzles that open a panel content stand.
 const char* const kContents[] = {"panel1_mc.box",  "panel2_mc.suit", "panel3_mc.toyy",
@@ -25,17 +17,15 @@ const char* const kContents[] = {"panel1_mc.box",  "panel2_mc.suit", "panel3_mc.
 // The guard of freefunK, which tells that the call was made.
 std::string removalGuard(int k) { return "removal" + std::to_string(k); }
 
-PuzzleRoom::PuzzleRoom(std::vector<std::string> flags) : store_(freshDir()), names_(std::move(flags)) {
+PuzzleRoom::PuzzleRoom(std::vector<std::string> flags) : names_(std::move(flags)) {
     plat::PlatformOptions o;
     o.out = &log_;
-    o.storeDir = store_;
+    o.storeDir = store_.path();
     o.seed = 7;
     platform_ = std::make_unique<plat::Platform>(o);
     auto& p = *platform_;
-    shell::registerClasses(p.registry);
-    rooms1to5::registerClasses(p.registry);
-    rooms6to10::registerClasses(p.registry);
-    p.library.loadDir(p.assetDir() / "layout", p.registry);
+    shell::defineSettings(p.settings);
+    game::assemble(p);
     shell_ = std::make_shared<shell::Mainclass>(p);
     p.game = shell_;
 
@@ -75,8 +65,6 @@ PuzzleRoom::~PuzzleRoom() {
     room_.reset();
     shell_.reset();
     platform_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(store_, ec);
 }
 
 plat::Timeline* PuzzleRoom::placeObject(const std::string& className, const std::string& holder) {

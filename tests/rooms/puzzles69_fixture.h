@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -9,6 +8,7 @@
 #include "platform/Platform.h"
 #include "rooms6to10/shared/Room69.h"
 #include "shell/Mainclass.h"
+#include "support/TempDir.h"
 
 namespace puzzles69 {
 
@@ -45,7 +45,7 @@ public:
 
 private:
     plat::Timeline* placeObject(const std::string& className, const std::string& holder);
-    std::filesystem::path store_;
+    testsupport::TempDir store_;
     std::ostringstream log_;
     std::unique_ptr<plat::Platform> platform_;
     std::shared_ptr<shell::Mainclass> shell_;

@@ -1,5 +1,7 @@
 #include "rooms6to10/shared/puzzles/DialLock.h"
 
+#include "roomkit/Dials.h"
+
 namespace rooms6to10 {
 
 namespace {
@@ -42,8 +44,7 @@ void DialLock::click_fun1(plat::Event& e) {
     if (!dial) return;
     str = k;
     cf = dial->currentFrame();
-    cnt = cf >= dial->totalFrames() ? 1 : cf + 1;
-    dial->gotoAndStop(cnt);
+    cnt = roomkit::stepDial(*dial);
     bool gate = !set_.gate || flagOn(set_.gate);
     for (int i = 1; i <= dials(); ++i) {
         if (gate && frameOf("s", i) == all[i]) {

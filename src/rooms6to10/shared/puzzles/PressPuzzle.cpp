@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "rooms6to10/shared/Names.h"
+#include "platform/display/Names.h"
 
 namespace rooms6to10 {
 
@@ -63,7 +63,7 @@ void PressPuzzle::click_fun(plat::Event& e) {
 
 // A step counts only while the one before it holds; anything else starts the sequence over.
 void PressPuzzle::sequencePress(int k) {
-    auto step = [this](int n) { return numbered(set_.progress, n); };
+    auto step = [this](int n) { return plat::numbered(set_.progress, n); };
     bool accepted = k <= set_.steps && (k == 1 ? flagOn(set_.gate) : flagOn(step(k - 1)));
     if (accepted) {
         raise(step(k));
@@ -80,7 +80,7 @@ void PressPuzzle::sequencePress(int k) {
 
 plat::Timeline* PressPuzzle::inner(int k) const {
     auto* cell = piece("s", k);
-    return cell ? cell->childAs<plat::Timeline>(numbered("h", k)) : nullptr;
+    return cell ? cell->childAs<plat::Timeline>(plat::numbered("h", k)) : nullptr;
 }
 
 int PressPuzzle::innerFrame(int k) const {

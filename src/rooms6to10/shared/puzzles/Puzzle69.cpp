@@ -1,7 +1,9 @@
 #include "rooms6to10/shared/puzzles/Puzzle69.h"
 
 #include "platform/Platform.h"
-#include "rooms6to10/shared/Names.h"
+#include "platform/display/Names.h"
+#include "roomkit/Dials.h"
+#include "roomkit/Room.h"
 #include "rooms6to10/shared/Room69.h"
 
 namespace rooms6to10 {
@@ -10,7 +12,7 @@ Puzzle69::Puzzle69(plat::Platform& platform, std::string className)
     : plat::Timeline(platform), className_(std::move(className)) {}
 
 Room69* Puzzle69::room() const {
-    auto* r = room69Of(*this);
+    auto* r = roomkit::roomOf<Room69>(*this);
     if (!r) platform().log.trace(className_ + ": no room of levels 6 to 9");
     return r;
 }
@@ -39,12 +41,11 @@ void Puzzle69::later(int64_t ms, std::function<void()> step) {
 }
 
 plat::Timeline* Puzzle69::piece(std::string_view prefix, int n) const {
-    return childAs<plat::Timeline>(numbered(prefix, n));
+    return childAs<plat::Timeline>(plat::numbered(prefix, n));
 }
 
 int Puzzle69::frameOf(std::string_view prefix, int n) const {
-    auto* p = piece(prefix, n);
-    return p ? p->currentFrame() : 0;
+    return roomkit::dialFrame(*this, std::string(prefix), n);
 }
 
 void Puzzle69::show(std::string_view prefix, int n, int frame) const {
@@ -52,24 +53,19 @@ void Puzzle69::show(std::string_view prefix, int n, int frame) const {
 }
 
 void Puzzle69::armPieces(const std::string& prefix, int count, const std::string& key, const plat::Handler& h) {
-    for (int n = 1; n <= count; ++n)
-        if (auto* p = piece(prefix, n)) {
-            p->setHandCursor(true);
-            p->on(plat::EventType::Press, key, h);
-        }
+    roomkit::hookDials(*this, prefix, count, plat::EventType::Press, key, h);
 }
 
 void Puzzle69::disarm(const std::string& prefix, int count, const std::string& key) {
+    // Unlike level 1's locks, a solved puzzle here no longer shows the hand.
+    roomkit::unhookDials(*this, prefix, count, plat::EventType::Press, key);
     for (int n = 1; n <= count; ++n)
-        if (auto* p = piece(prefix, n)) {
-            p->setHandCursor(false);
-            p->off(plat::EventType::Press, key);
-        }
+        if (auto* p = piece(prefix, n)) p->setHandCursor(false);
 }
 
 int Puzzle69::pieceNumber(const plat::Event& e, std::string_view prefix) {
     if (!e.currentTarget) return 0;
-    return numberAfter(e.currentTarget->name(), prefix);
+    return plat::numberAfter(e.currentTarget->name(), prefix).value_or(0);
 }
 
 void Puzzle69::solveRoom(const Solve& s) const {
@@ -80,7 +76,7 @@ void Puzzle69::solveRoom(const Solve& s) const {
     if (s.view) {
         r->showView(s.view);
     } else if (s.content) {
-        if (auto* c = dynamic_cast<plat::Timeline*>(r->find(s.content)))
+        if (auto* c = r->findAs<plat::Timeline>(s.content))
             c->gotoAndStop(2);
         else
             platform().log.trace(className_ + ": the room has no " + s.content);

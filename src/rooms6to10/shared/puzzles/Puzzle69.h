@@ -44,10 +44,7 @@ protected:
     // Pieces prefix1..prefix`count` take presses through `fn`, with the hand cursor.
     template <class P>
     void arm(const std::string& prefix, int count, const std::string& key, void (P::*fn)(plat::Event&)) {
-        plat::ObjectRef me = weak();
-        armPieces(prefix, count, key, [me, fn](plat::Event& e) {
-            if (auto o = me.lock()) (static_cast<P*>(o.get())->*fn)(e);
-        });
+        armPieces(prefix, count, key, plat::memberHandler(static_cast<P&>(*this), fn));
     }
     // Those pieces lose the hand cursor and the press handling.
     void disarm(const std::string& prefix, int count, const std::string& key);
