@@ -20,7 +20,7 @@ constexpr double kSlideSeconds = 0.5;
 }  // namespace
 
 Room69::Room69(plat::Platform& platform, const RoomDef& def)
-    : plat::Timeline(platform), strip(*this, StripNames{}, def.items), def_(def), scope_(platform.clock) {
+    : roomkit::Room(platform), strip(*this, StripNames{}, def.items), def_(def) {
     for (auto name : def_.flags) flags_.emplace(name, false);
     for (int n = 1; n <= def_.picked; ++n) flags_.emplace(numbered("v", n), false);
     for (int n = 1; n <= 7; ++n) flags_.emplace(numbered("use", n), false);
@@ -30,26 +30,23 @@ Room69::Room69(plat::Platform& platform, const RoomDef& def)
 Room69::~Room69() = default;
 
 bool* Room69::flag(std::string_view name) {
+    // The machinery's own Booleans answer to their names too (a use row needs `ggvar`).
+    if (name == "ggvar") return &ggvar;
+    if (name == "panelvar1") return &panelvar1;
+    if (name == "gameStart") return &gameStart;
     auto it = flags_.find(name);
     return it == flags_.end() ? nullptr : &it->second;
 }
 
 bool Room69::isSet(std::string_view name) const {
-    auto it = flags_.find(name);
-    return it != flags_.end() && it->second;
+    const bool* f = const_cast<Room69*>(this)->flag(name);
+    return f && *f;
 }
 
-shell::Mainclass* Room69::shell() const { return shell::shellOf(platform()); }
-
-plat::DisplayObject* Room69::find(std::string_view path) const { return findPath(*this, path); }
-
-void Room69::hook(plat::DisplayObject* o, const std::string& key, void (Room69::*fn)(plat::Event&)) {
-    if (!o) return;
-    o->setHandCursor(true);
-    std::weak_ptr<plat::DisplayObject> me = weak();
-    o->on(plat::EventType::Press, key, [me, fn](plat::Event& e) {
-        if (auto r = me.lock()) (static_cast<Room69*>(r.get())->*fn)(e);
-    });
+void Room69::offer(plat::DisplayObject* pickClip, int n) {
+    if (!pickClip) return;
+    hook(pickClip, "addfun", &Room69::addfun);
+    if (isSet(numbered("v", n))) pickClip->setVisible(false);
 }
 
 void Room69::setOphide(bool shown) {
@@ -70,7 +67,7 @@ void Room69::viewScript(int frame) {
 void Room69::mainView() {
     stop();
     std::weak_ptr<plat::DisplayObject> me = weak();
-    platform().clock.after(scope_, 0, [me] {
+    platform().clock.after(scope(), 0, [me] {
         if (auto r = me.lock()) static_cast<Room69*>(r.get())->startGame();
     });
     if (auto* n = find("next_inv")) {
@@ -153,7 +150,7 @@ void Room69::addfun1(plat::Event& e) {
 }
 
 void Room69::writeCount() {
-    if (auto* t = dynamic_cast<plat::TextField*>(findPath(*this, numbered("invent.obj", def_.counted) + ".butt_txt")))
+    if (auto* t = dynamic_cast<plat::TextField*>(find(numbered("invent.obj", def_.counted) + ".butt_txt")))
         t->setText(std::to_string(ggcout));
 }
 
@@ -301,7 +298,7 @@ void Room69::runOne(const Act& a, plat::DisplayObject& base, plat::DisplayObject
     for (auto f : a.when)
         if (!isSet(f)) return;
     if (a.whenCountZero && ggcout != 0) return;
-    auto clip = [&]() -> plat::DisplayObject* { return a.on.empty() ? &base : findPath(base, a.on); };
+    auto clip = [&]() -> plat::DisplayObject* { return a.on.empty() ? &base : base.find(a.on); };
     using D = Act::Do;
     switch (a.what) {
         case D::Set:
@@ -328,7 +325,7 @@ void Room69::runOne(const Act& a, plat::DisplayObject& base, plat::DisplayObject
         case D::Link:
             if (auto* o = clip()) {
                 o->setHandCursor(true);
-                std::weak_ptr<plat::DisplayObject> me = weak(), home = base.weak();
+                plat::ObjectRef me = weak(), home = base.weak();
                 o->on(plat::EventType::Press, "linkfn", [me, home, &a](plat::Event& e) {
                     auto r = me.lock();
                     auto b = home.lock();
@@ -336,13 +333,10 @@ void Room69::runOne(const Act& a, plat::DisplayObject& base, plat::DisplayObject
                 });
             }
             break;
-        case D::Pick:
+        case D::Pick: offer(clip(), a.n); break;
         case D::Piece:
             if (auto* o = clip()) {
-                if (a.what == D::Pick)
-                    hook(o, "addfun", &Room69::addfun);
-                else
-                    hook(o, "addfun1", &Room69::addfun1);
+                hook(o, "addfun1", &Room69::addfun1);
                 if (isSet(numbered("v", a.n))) o->setVisible(false);
             }
             break;
@@ -370,7 +364,7 @@ void Room69::runOne(const Act& a, plat::DisplayObject& base, plat::DisplayObject
             }
             {
                 std::weak_ptr<plat::DisplayObject> me = weak();
-                platform().clock.afterTied(scope_, def_.endDelayMs, base.weak(), [me] {
+                platform().clock.afterTied(scope(), def_.endDelayMs, base.weak(), [me] {
                     if (auto r = me.lock()) static_cast<Room69*>(r.get())->tweeningFunc();
                 });
             }
@@ -379,6 +373,8 @@ void Room69::runOne(const Act& a, plat::DisplayObject& base, plat::DisplayObject
 }
 
 Room69* room69Of(const plat::DisplayObject& o) {
+    for (auto* p = o.parent(); p; p = p->parent())
+        if (auto* r = dynamic_cast<Room69*>(p)) return r;
     auto* s = shell::shellOf(o.platform());
     return s ? s->room<Room69>() : nullptr;
 }

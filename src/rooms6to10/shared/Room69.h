@@ -6,20 +6,17 @@
 #include <string_view>
 
 #include "platform/Platform.h"
+#include "roomkit/Room.h"
 #include "rooms6to10/shared/BackStack.h"
 #include "rooms6to10/shared/RoomTables.h"
 #include "rooms6to10/shared/Strip.h"
-
-namespace shell {
-class Mainclass;
-}
 
 namespace rooms6to10 {
 
 // A room of levels 6 to 9: a timeline whose frames are its views, run by its RoomDef. Props
 // and puzzles reach it through the shell's bgClip and act on it by name: its flags, freefun,
 // its change of view, the clips of its zoom panels.
-class Room69 : public plat::Timeline {
+class Room69 : public roomkit::Room {
 public:
     Room69(plat::Platform& platform, const RoomDef& def);
     ~Room69() override;
@@ -40,9 +37,8 @@ public:
     void addfun1(plat::Event& e);
     void hitfunction(plat::Event& e);
     void tweeningFunc();  // tweeningFunc6..tweeningFunc9: the end function
-    plat::DisplayObject* find(std::string_view path) const;
-    plat::Scope& scope() { return scope_; }
-    shell::Mainclass* shell() const;
+    // A pick clip hooked to addfun, hidden once item n is picked.
+    void offer(plat::DisplayObject* pickClip, int n) override;
 
     // --- the room's own machinery
     bool gameStart = false;
@@ -72,8 +68,10 @@ public:
     // Runs a table's acts below `base` (the room, or a prop); `pressed` is the clip whose press
     // runs them, if any.
     void run(const std::vector<Act>& acts, plat::DisplayObject& base, plat::DisplayObject* pressed = nullptr);
-    // Hooks a room method to a clip with the hand cursor; the listener is keyed by `key`.
-    void hook(plat::DisplayObject* o, const std::string& key, void (Room69::*fn)(plat::Event&));
+    // Hooks a room method to a press on a clip, with the hand cursor; keyed by `key`.
+    void hook(plat::DisplayObject* o, const std::string& key, void (Room69::*fn)(plat::Event&)) {
+        Room::hook(o, plat::EventType::Press, key, fn);
+    }
 
 private:
     void viewScript(int frame);
@@ -88,10 +86,10 @@ private:
     std::map<std::string, bool, std::less<>> flags_;
     int openPanel_ = 0;  // the number of the open zoom panel, 0 for none
     std::vector<std::weak_ptr<plat::DisplayObject>> stepping_;
-    plat::Scope scope_;
 };
 
-// The room a prop or puzzle of levels 6 to 9 belongs to: the one in the shell's bgClip.
+// The room a prop or puzzle of levels 6 to 9 belongs to: the room it stands in, else the one
+// in the shell's bgClip.
 Room69* room69Of(const plat::DisplayObject& o);
 
 }  // namespace rooms6to10

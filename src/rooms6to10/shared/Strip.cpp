@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "rooms6to10/shared/Names.h"
+
 namespace rooms6to10 {
 
 namespace {
 
 // Slots before the page shown wait here, out of sight (strip coordinates).
 constexpr double kParkX = 0.45, kParkY = -428.6;
-
-std::string numbered(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
 
 }  // namespace
 
@@ -115,7 +115,7 @@ void Strip::move_inv() {
             inVar3 = false;
             nextArrow(false);
         }
-        if (s > kSlots || !used(s) || slot_[s].objId == 0) continue;
+        if (!used(s) || slot_[s].objId == 0) continue;
         int x = slot_[s].objId;
         slot_[f] = Slot{1, x};
         if (Icon* i = iconAt(x)) i->refid = f;
@@ -165,7 +165,7 @@ void Strip::slotTo(int k, double x, double y) {
 }
 
 void Strip::home(int k, int at) {
-    if (at >= 1 && at <= kSlots) slotTo(k, xpos_[at], ypos_[at]);
+    if (xpos_.holds(at)) slotTo(k, xpos_[at], ypos_[at]);
 }
 
 void Strip::movenext_inv() {
@@ -228,7 +228,7 @@ void Strip::moveprev_inv() {
             break;
         default: break;
     }
-    for (int k = kSlots; k >= scount2 && k >= 1; --k) home(k, k - scount3);
+    for (int k = kSlots; k >= scount2 && slot_.holds(k); --k) home(k, k - scount3);
     --scount1;
 }
 

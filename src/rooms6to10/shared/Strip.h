@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Family.h"
 #include "platform/display/DisplayObject.h"
 
 namespace rooms6to10 {
@@ -36,8 +37,8 @@ public:
 
     int items() const { return items_; }
     // Slot k and icon n, or null for a number outside the strip.
-    Slot* slotAt(int k) { return k >= 1 && k <= kSlots ? &slot_[k] : nullptr; }
-    const Slot* slotAt(int k) const { return k >= 1 && k <= kSlots ? &slot_[k] : nullptr; }
+    Slot* slotAt(int k) { return slot_.holds(k) ? &slot_[k] : nullptr; }
+    const Slot* slotAt(int k) const { return slot_.holds(k) ? &slot_[k] : nullptr; }
     Icon* iconAt(int n) { return n >= 1 && n <= items_ ? &icon_[n] : nullptr; }
     const Icon* iconAt(int n) const { return n >= 1 && n <= items_ ? &icon_[n] : nullptr; }
     plat::DisplayObject* stripClip() const;
@@ -64,7 +65,7 @@ public:
     bool inVar1 = false, inVar2 = false, inVar3 = false;
 
 private:
-    bool used(int k) const { return slot_[k].free == 1; }
+    bool used(int k) const { return slot_[k].free == 1; }  // false outside 1..30
     void nextArrow(bool enabled, double disabledAlpha = 0.5);
     void prevArrow(bool enabled);
     void slotTo(int k, double x, double y);
@@ -73,9 +74,9 @@ private:
     plat::DisplayObject& room_;
     StripNames names_;
     int items_;
-    std::array<Slot, kSlots + 1> slot_{};
-    std::vector<Icon> icon_;
-    std::array<double, kSlots + 1> xpos_{}, ypos_{};
+    plat::Family<Slot, kSlots> slot_;
+    std::vector<Icon> icon_;  // obj1..objK at 1..K
+    plat::Family<double, kSlots> xpos_, ypos_;
 };
 
 }  // namespace rooms6to10
