@@ -1,5 +1,6 @@
 #include "rooms6to10/Register.h"
 
+#include "rooms6to10/level6/level6.h"
 #include "rooms6to10/shared/SharedProps.h"
 #include "rooms6to10/shared/puzzles/RegisterPuzzles.h"
 
@@ -8,6 +9,7 @@ namespace rooms6to10 {
 void registerClasses(plat::Registry& registry) {
     registerSharedProps(registry);
     registerPuzzles(registry);
+    registerLevel6(registry);
 }
 
 }  // namespace rooms6to10
