@@ -1,15 +1,11 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/Platform.h"
+#include "rooms/PuzzleFixture.h"
 #include "rooms1to5/outside/OutsideRoom.h"
-#include "shell/Mainclass.h"
 
 namespace outsidetest {
 
@@ -42,37 +38,11 @@ private:
     plat::Scope scope_;
 };
 
-// A headless platform with the shell, its layout, outside.json and the fixture room's layout.
-// The room is in the shell's bgClip and on the stage, on its view "start".
-class OutsideFixture {
+// The fixture room with the outside puzzles, on its view "start".
+class OutsideFixture : public roomtest::PuzzleFixture {
 public:
     explicit OutsideFixture(uint64_t seed = 7);
-    ~OutsideFixture();
-
-    plat::Platform& platform() { return *platform_; }
-    FixtureRoom& room() { return *room_; }
-    shell::Mainclass& shell() { return *shell_; }
-    void wait(int64_t ms) { platform_->clock.advanceBy(ms); }
-    // Shows a view of the room and runs what is due at once.
-    void view(const std::string& label);
-    // The object at a dotted path below the room, or null.
-    plat::DisplayObject* find(const std::string& dottedPath) const;
-    plat::Timeline* timeline(const std::string& dottedPath) const;
-    // A press and release at the centre of the object at that path; false when there is none.
-    bool tap(const std::string& dottedPath);
-    int adverts() const { return count(" ad full "); }
-    int traces(const std::string& part) const { return count("trace " + part); }
-    // Puts bgClip on another object (null: nothing) and back.
-    void bgClipTo(const std::shared_ptr<plat::DisplayObject>& o) { shell_->bgClip = o; }
-
-private:
-    int count(const std::string& part) const;
-    std::filesystem::path store_;
-    std::ostringstream out_;
-    std::vector<std::string> lines_;
-    std::unique_ptr<plat::Platform> platform_;
-    std::shared_ptr<shell::Mainclass> shell_;
-    std::shared_ptr<FixtureRoom> room_;
+    FixtureRoom& room() { return static_cast<FixtureRoom&>(roomObject()); }
 };
 
 }  // namespace outsidetest
