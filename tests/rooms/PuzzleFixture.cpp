@@ -2,10 +2,8 @@
 
 #include <fstream>
 #include <iterator>
-#include <random>
 
 #include "rooms1to5/Register.h"
-#include "rooms1to5/shared/Names.h"
 
 namespace roomtest {
 
@@ -17,13 +15,10 @@ std::string slurp(const std::filesystem::path& p) {
 }  // namespace
 
 PuzzleFixture::PuzzleFixture(const Room& room, const char* puzzleLayout, uint64_t seed) {
-    std::random_device rd;
-    store_ = std::filesystem::temp_directory_path() / ("puzzle-test-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(store_);
     plat::PlatformOptions o;
     o.headless = true;
     o.out = &out_;
-    o.storeDir = store_;
+    o.storeDir = store_.path();
     o.adsLoadMs = -1;
     o.seed = seed;
     platform_ = std::make_unique<plat::Platform>(o);
@@ -48,8 +43,6 @@ PuzzleFixture::~PuzzleFixture() {
     room_.reset();
     shell_.reset();
     platform_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(store_, ec);
 }
 
 void PuzzleFixture::view(const std::string& label) {
@@ -57,9 +50,7 @@ void PuzzleFixture::view(const std::string& label) {
     wait(0);
 }
 
-plat::DisplayObject* PuzzleFixture::find(const std::string& dottedPath) const {
-    return rooms1to5::findPath(*room_, dottedPath);
-}
+plat::DisplayObject* PuzzleFixture::find(const std::string& dottedPath) const { return room_->find(dottedPath); }
 
 plat::Timeline* PuzzleFixture::timeline(const std::string& dottedPath) const {
     return dynamic_cast<plat::Timeline*>(find(dottedPath));

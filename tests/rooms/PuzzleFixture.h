@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -9,6 +8,7 @@
 
 #include "platform/Platform.h"
 #include "shell/Mainclass.h"
+#include "support/TempDir.h"
 
 namespace roomtest {
 
@@ -45,7 +45,7 @@ public:
 
 private:
     int count(const std::string& part) const;
-    std::filesystem::path store_;
+    testsupport::TempDir store_;
     std::ostringstream out_;
     std::vector<std::string> lines_;
     std::unique_ptr<plat::Platform> platform_;

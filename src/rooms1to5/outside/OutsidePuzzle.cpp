@@ -1,5 +1,6 @@
 #include "rooms1to5/outside/OutsidePuzzle.h"
 
+#include "roomkit/Room.h"
 #include "shell/Mainclass.h"
 
 namespace rooms1to5 {
@@ -8,8 +9,7 @@ OutsidePuzzle::OutsidePuzzle(plat::Platform& platform, std::string className)
     : plat::Timeline(platform), className_(std::move(className)) {}
 
 OutsideRoom* OutsidePuzzle::roomIn(plat::Platform& platform, const std::string& className) {
-    auto* s = shell::shellOf(platform);
-    auto* r = s ? s->room<OutsideRoom>() : nullptr;
+    auto* r = roomkit::currentRoom<OutsideRoom>(platform);
     if (!r) platform.log.trace(className + ": no room that offers its members");
     return r;
 }

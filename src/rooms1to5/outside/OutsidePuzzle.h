@@ -24,13 +24,6 @@ protected:
     static void setFlag(OutsideRoom& r, std::string_view name);
     // The shell's advert point.
     void interAdFun() const;
-    // A handler that calls a member of the puzzle while it lives.
-    template <class P>
-    plat::Handler handler(void (P::*fn)(plat::Event&)) {
-        return [me = weak(), fn](plat::Event& e) {
-            if (auto p = me.lock()) (static_cast<P*>(p.get())->*fn)(e);
-        };
-    }
 
 private:
     std::string className_;

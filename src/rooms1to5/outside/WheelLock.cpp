@@ -1,6 +1,6 @@
 #include "rooms1to5/outside/WheelLock.h"
 
-#include "rooms1to5/shared/Dials.h"
+#include "roomkit/Dials.h"
 
 namespace rooms1to5 {
 
@@ -17,7 +17,8 @@ WheelLock::WheelLock(plat::Platform& platform, const WheelRow& row)
 }
 
 void WheelLock::buttonfunc() {
-    hookDials(*this, row_.prefix, kWheels, plat::EventType::Press, "wheelfun", handler(&WheelLock::wheelfun));
+    roomkit::hookDials(*this, row_.prefix, kWheels, plat::EventType::Press, "wheelfun",
+                       plat::memberHandler(*this, &WheelLock::wheelfun));
 }
 
 void WheelLock::wheelfun(plat::Event& e) {
@@ -25,9 +26,9 @@ void WheelLock::wheelfun(plat::Event& e) {
     if (!r) return;
     auto* wheel = dynamic_cast<plat::Timeline*>(e.currentTarget);
     if (!wheel) return;
-    stepDial(*wheel);
+    roomkit::stepDial(*wheel);
     for (int k = 1; k <= kWheels; ++k)
-        if (dialFrame(*this, row_.prefix, k) != row_.solution[static_cast<std::size_t>(k - 1)]) return;
+        if (roomkit::dialFrame(*this, row_.prefix, k) != row_.solution[static_cast<std::size_t>(k - 1)]) return;
     for (const char* gate : row_.gates)
         if (!flagOn(*r, gate)) return;
     if (row_.advertFirst) interAdFun();

@@ -24,7 +24,7 @@ void clockfn::armGrip(bool on) {
     if (!grip) return;
     grip->setHandCursor(on);
     if (on)
-        grip->on(plat::EventType::Press, "pressfun", handler(&clockfn::pressfun));
+        grip->on(plat::EventType::Press, "pressfun", plat::memberHandler(*this, &clockfn::pressfun));
     else
         grip->off(plat::EventType::Press, "pressfun");
 }

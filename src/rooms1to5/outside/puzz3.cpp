@@ -15,7 +15,7 @@ void puzz3::opened() {
     auto* thing = child("thing6");
     if (!thing) return;
     thing->setHandCursor(true);
-    thing->on(plat::EventType::Press, "addtoInventry", handler(&puzz3::pickfun));
+    thing->on(plat::EventType::Press, "addtoInventry", plat::memberHandler(*this, &puzz3::pickfun));
     if (flagOn(*r, "temp6")) thing->setVisible(false);
 }
 

@@ -1,8 +1,8 @@
 #include "rooms1to5/outside/puzzleiswap.h"
 
 #include "nature/randomNumber.h"
-#include "rooms1to5/shared/Dials.h"
-#include "rooms1to5/shared/Names.h"
+#include "platform/display/Names.h"
+#include "roomkit/Dials.h"
 
 namespace rooms1to5 {
 
@@ -19,18 +19,19 @@ puzzleiswap::puzzleiswap(plat::Platform& platform) : OutsidePuzzle(platform, "pu
     });
 }
 
-plat::Timeline* puzzleiswap::tile(int k) const { return childAs<plat::Timeline>(numbered("s", k)); }
+plat::Timeline* puzzleiswap::tile(int k) const { return childAs<plat::Timeline>(plat::numbered("s", k)); }
 
 void puzzleiswap::deal() {
     genarr = nature::randomNumber::generateRandom(1, kTiles, platform());
     for (int k = 1; k <= kTiles; ++k)
         if (auto* t = tile(k)) t->gotoAndStop(genarr[static_cast<std::size_t>(k - 1)]);
-    hookDials(*this, "s", kTiles, plat::EventType::Press, "tilefun", handler(&puzzleiswap::tilefun));
+    roomkit::hookDials(*this, "s", kTiles, plat::EventType::Press, "tilefun",
+                       plat::memberHandler(*this, &puzzleiswap::tilefun));
 }
 
 void puzzleiswap::tilefun(plat::Event& e) {
     auto* pressed = dynamic_cast<plat::Timeline*>(e.currentTarget);
-    int n = pressed ? numberAfter(pressed->name(), "s") : 0;
+    int n = pressed ? plat::numberAfter(pressed->name(), "s").value_or(0) : 0;
     if (n < 1 || n > kTiles) return;
     if (!count) {
         st = n;
@@ -43,7 +44,7 @@ void puzzleiswap::tilefun(plat::Event& e) {
         count = false;
     }
     for (int k = 1; k <= kTiles; ++k)
-        if (dialFrame(*this, "s", k) != k) return;
+        if (roomkit::dialFrame(*this, "s", k) != k) return;
     for (int k = 1; k <= kTiles; ++k)
         if (auto* t = tile(k)) {
             t->setHandCursor(false);

@@ -1,7 +1,7 @@
 #include "rooms1to5/shared/puzzles/DialLock.h"
 
-#include "rooms1to5/shared/Dials.h"
-#include "rooms1to5/shared/Names.h"
+#include "platform/display/Names.h"
+#include "roomkit/Dials.h"
 #include "rooms1to5/shared/Room25.h"
 
 namespace rooms1to5 {
@@ -50,17 +50,15 @@ DialLock::DialLock(plat::Platform& platform, const DialRow& row) : plat::Timelin
 }
 
 void DialLock::buttonfunc() {
-    std::weak_ptr<plat::DisplayObject> me = weak();
-    hookDials(*this, "s", row_.dials, plat::EventType::Press, "clik_fun3", [me](plat::Event& e) {
-        if (auto p = me.lock()) static_cast<DialLock&>(*p).clik_fun3(e);
-    });
+    roomkit::hookDials(*this, "s", row_.dials, plat::EventType::Press, "clik_fun3",
+                       plat::memberHandler(*this, &DialLock::clik_fun3));
 }
 
 void DialLock::clik_fun3(plat::Event& e) {
     auto* r = puzzleRoom(*this, row_.className);
     if (!r || r->flagOn(row_.solve.result)) return;
     auto* piece = dynamic_cast<plat::Timeline*>(e.currentTarget);
-    str2 = piece ? numberAfter(piece->name(), "s") : 0;
+    str2 = piece ? plat::numberAfter(piece->name(), "s").value_or(0) : 0;
     if (str2 < 1 || str2 > row_.dials) return;
     sm2 = piece->currentFrame();
     press(*piece);
@@ -69,6 +67,6 @@ void DialLock::clik_fun3(plat::Event& e) {
         solveLater(*r, *this, "s", row_.dials, "clik_fun3", row_.solve);
 }
 
-void DialLock::press(plat::Timeline& piece) { cc2 = stepDial(piece); }
+void DialLock::press(plat::Timeline& piece) { cc2 = roomkit::stepDial(piece); }
 
 }  // namespace rooms1to5

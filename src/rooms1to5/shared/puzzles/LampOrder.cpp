@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "rooms1to5/shared/Names.h"
+#include "platform/display/Names.h"
 
 namespace rooms1to5 {
 
@@ -48,7 +48,7 @@ void LampOrder::press(plat::Timeline& lamp) {
         return;
     }
     for (int k = 1; k <= row().dials; ++k)
-        if (auto* l = childAs<plat::Timeline>(numbered("s", k))) l->gotoAndStop(kDark);
+        if (auto* l = childAs<plat::Timeline>(plat::numbered("s", k))) l->gotoAndStop(kDark);
     dum = 0;
 }
 

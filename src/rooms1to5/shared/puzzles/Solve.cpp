@@ -1,7 +1,8 @@
 #include "rooms1to5/shared/puzzles/Solve.h"
 
-#include "rooms1to5/shared/Dials.h"
-#include "rooms1to5/shared/Names.h"
+#include "platform/display/Names.h"
+#include "roomkit/Dials.h"
+#include "roomkit/Room.h"
 #include "rooms1to5/shared/Room25.h"
 #include "shell/Mainclass.h"
 
@@ -12,9 +13,7 @@ constexpr int64_t kSolveMs = 100;
 }
 
 Room25* puzzleRoom(const plat::DisplayObject& puzzle, const std::string& className) {
-    if (auto* r = dynamic_cast<Room25*>(puzzle.parent())) return r;
-    auto* s = shell::shellOf(puzzle.platform());
-    if (auto* r = s ? s->room<Room25>() : nullptr) return r;
+    if (auto* r = roomkit::roomOf<Room25>(puzzle)) return r;
     puzzle.platform().log.trace(className + ": no room of levels 2 to 5");
     return nullptr;
 }
@@ -22,7 +21,7 @@ Room25* puzzleRoom(const plat::DisplayObject& puzzle, const std::string& classNa
 void solveLater(Room25& room, plat::DisplayObject& puzzle, const std::string& prefix, int count, const std::string& key,
                 const SolveAction& action) {
     for (int k = 1; k <= count; ++k) {
-        if (auto* piece = puzzle.child(numbered(prefix, k))) {
+        if (auto* piece = puzzle.child(plat::numbered(prefix, k))) {
             piece->setHandCursor(false);
             piece->off(plat::EventType::Press, key);
         }
@@ -36,7 +35,7 @@ void solveLater(Room25& room, plat::DisplayObject& puzzle, const std::string& pr
         auto& r = static_cast<Room25&>(*rr);
         if (bool* f = r.flag(action.result)) *f = true;
         if (action.removal > 0) {
-            if (bool* mi = r.flag(numbered("mi", action.removal))) *mi = true;
+            if (bool* mi = r.flag(plat::numbered("mi", action.removal))) *mi = true;
             r.moveinventory();
         }
         if (action.view) {
@@ -51,7 +50,7 @@ void solveLater(Room25& room, plat::DisplayObject& puzzle, const std::string& pr
 bool scanMatch(const plat::DisplayObject& puzzle, const std::string& prefix, int count, const std::vector<int>& table,
                int& counter, bool open) {
     for (int k = 1; k <= count; ++k) {
-        if (dialFrame(puzzle, prefix, k) == table[static_cast<std::size_t>(k)]) {
+        if (roomkit::dialFrame(puzzle, prefix, k) == table[static_cast<std::size_t>(k)]) {
             ++counter;
             if (counter == count && open) return true;
         } else {

@@ -1,6 +1,6 @@
 #include "rooms1to5/shared/puzzles/TileSwap.h"
 
-#include "rooms1to5/shared/Names.h"
+#include "platform/display/Names.h"
 #include "rooms1to5/shared/Room25.h"
 
 namespace rooms1to5 {
@@ -19,22 +19,19 @@ std::span<const TileRow> tileRows() { return kTileRows; }
 TileSwap::TileSwap(plat::Platform& platform, const TileRow& row) : plat::Timeline(platform), row_(row) {
     for (int k = 0; k <= row_.tiles; ++k) all.push_back(k);
     addFrameScript(1, [this] {
-        std::weak_ptr<plat::DisplayObject> me = weak();
         for (int k = 1; k <= row_.tiles; ++k) {
-            auto* tile = childAs<plat::Timeline>(numbered("s", k));
+            auto* tile = childAs<plat::Timeline>(plat::numbered("s", k));
             if (!tile) continue;
             tile->gotoAndStop(row_.objArray[static_cast<std::size_t>(k - 1)]);
             tile->setHandCursor(true);
-            tile->on(plat::EventType::Press, "clik_fun", [me](plat::Event& e) {
-                if (auto p = me.lock()) static_cast<TileSwap&>(*p).clik_fun(e);
-            });
+            tile->on(plat::EventType::Press, "clik_fun", plat::memberHandler(*this, &TileSwap::clik_fun));
         }
     });
 }
 
 void TileSwap::clik_fun(plat::Event& e) {
     auto* tile = dynamic_cast<plat::Timeline*>(e.currentTarget);
-    str = tile ? numberAfter(tile->name(), "s") : 0;
+    str = tile ? plat::numberAfter(tile->name(), "s").value_or(0) : 0;
     if (str < 1 || str > row_.tiles) return;
     s = tile->currentFrame();
     if (++cc == 1) {
@@ -42,7 +39,7 @@ void TileSwap::clik_fun(plat::Event& e) {
         cm1 = s;
     } else {
         tile->gotoAndStop(cm1);
-        if (auto* first = childAs<plat::Timeline>(numbered("s", st))) first->gotoAndStop(s);
+        if (auto* first = childAs<plat::Timeline>(plat::numbered("s", st))) first->gotoAndStop(s);
         cc = 0;
     }
     if (!scanMatch(*this, "s", row_.tiles, all, cout, true)) return;
