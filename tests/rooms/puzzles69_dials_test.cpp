@@ -100,6 +100,20 @@ std::vector<DialSet> gated() {
 
 INSTANTIATE_TEST_SUITE_P(Levels6to9, EachGatedLock, ::testing::ValuesIn(gated()),
                          [](const auto& info) { return std::string(info.param.name); });
+TEST(DialLockAlone, PressOutsideAnyRoomTracesOnceAndTurnsNothing) {
+    PuzzleRoom r({"fds", "aa9"});
+    auto& lock = r.place<DialLock>("bxpz", "panel1_mc.box");
+    r.wait(300);
+    r.forgetRoom();
+    r.tap(lock, "s1");
+    EXPECT_EQ(lock.child("s1")->currentFrame(), 1);
+    auto log = r.log();
+    const std::string line = "bxpz: no room";
+    auto first = log.find(line);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(log.find(line, first + 1), std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels6to9, EachLock, ::testing::ValuesIn(DialLock::sets().begin(), DialLock::sets().end()),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -42,6 +42,8 @@ public:
     std::string view() const { return room_->currentLabel(); }
     static constexpr int kRemovals = 5;
     std::string log() const { return log_.str(); }
+    // The shell no longer holds the room (as when another level was chosen).
+    void forgetRoom() { shell_->bgClip.reset(); }
 
 private:
     plat::Timeline* placeObject(const std::string& className, const std::string& holder);

@@ -39,7 +39,7 @@ DialLock::DialLock(plat::Platform& platform, const DialSet& set)
 void DialLock::buttonfunc() { arm("s", dials(), "click_fun1", &DialLock::click_fun1); }
 
 void DialLock::click_fun1(plat::Event& e) {
-    int k = pieceNumber(e, "s");
+    int k = pressed(e, "s");
     auto* dial = piece("s", k);
     if (!dial) return;
     str = k;

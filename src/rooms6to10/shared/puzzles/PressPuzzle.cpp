@@ -52,7 +52,7 @@ void PressPuzzle::buttonfunc() {
 }
 
 void PressPuzzle::click_fun(plat::Event& e) {
-    int k = pieceNumber(e, set_.prefix);
+    int k = pressed(e, set_.prefix);
     if (k < 1 || k > set_.pieces) return;
     switch (set_.rule) {
         case Rule::Sequence: sequencePress(k); break;

@@ -63,8 +63,8 @@ void Puzzle69::disarm(const std::string& prefix, int count, const std::string& k
         if (auto* p = piece(prefix, n)) p->setHandCursor(false);
 }
 
-int Puzzle69::pieceNumber(const plat::Event& e, std::string_view prefix) {
-    if (!e.currentTarget) return 0;
+int Puzzle69::pressed(const plat::Event& e, std::string_view prefix) const {
+    if (!e.currentTarget || !room()) return 0;
     return plat::numberAfter(e.currentTarget->name(), prefix).value_or(0);
 }
 

@@ -48,8 +48,9 @@ protected:
     }
     // Those pieces lose the hand cursor and the press handling.
     void disarm(const std::string& prefix, int count, const std::string& key);
-    // The number of the pressed piece after its prefix (0 for a stranger).
-    static int pieceNumber(const plat::Event& e, std::string_view prefix);
+    // The number of the pressed piece after its prefix; 0 for a stranger, or when the puzzle
+    // stands in no room any more (a press then does nothing).
+    int pressed(const plat::Event& e, std::string_view prefix) const;
 
     // Runs the solve action on the room.
     void solveRoom(const Solve& s) const;

@@ -34,7 +34,7 @@ std::span<const SlideSet> SlidingTiles::sets() { return kSets; }
 SlidingTiles::SlidingTiles(plat::Platform& platform, const SlideSet& set) : TileBoard(platform, set.board), a(set.a) {}
 
 void SlidingTiles::click_fun(plat::Event& e) {
-    int k = pieceNumber(e, "s");
+    int k = pressed(e, "s");
     if (k < 1 || k >= static_cast<int>(a.size())) return;
     cf = frameOf("s", k);
     if (!count) {

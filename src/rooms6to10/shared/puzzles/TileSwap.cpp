@@ -22,7 +22,7 @@ std::span<const BoardSet> TileSwap::sets() { return kSets; }
 TileSwap::TileSwap(plat::Platform& platform, const BoardSet& set) : TileBoard(platform, set) {}
 
 void TileSwap::click_fun(plat::Event& e) {
-    int k = pieceNumber(e, "s");
+    int k = pressed(e, "s");
     auto* tile = piece("s", k);
     if (!tile) return;
     cf = tile->currentFrame();
