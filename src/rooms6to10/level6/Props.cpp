@@ -5,9 +5,7 @@
 
 namespace rooms6to10 {
 
-namespace {
-
-const std::vector<PropClass>& props() {
+const std::vector<PropClass>& level6Props() {
     static const std::vector<PropClass> table = {
         // Panel contents.
         {"Symbol13copy7_1447",
@@ -63,11 +61,9 @@ const std::vector<PropClass>& props() {
     return table;
 }
 
-}  // namespace
-
 void registerLevel6(plat::Registry& registry) {
     registry.add<level6>("level6");
-    registerProps(registry, props());
+    registerProps(registry, level6Props());
 }
 
 }  // namespace rooms6to10

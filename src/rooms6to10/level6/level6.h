@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "rooms6to10/shared/Props69.h"
 #include "rooms6to10/shared/Room69.h"
 
 namespace plat {
@@ -16,6 +19,7 @@ public:
 };
 
 const RoomDef& level6Def();
+const std::vector<PropClass>& level6Props();
 // Registers level 6 and the props of its views and panels.
 void registerLevel6(plat::Registry& registry);
 

@@ -221,7 +221,7 @@ void Room69::closePanel(int number) {
     bool done = !row->done.empty() && isSet(row->done);
     if (!done) {
         // A puzzle in the panel may have taken the item meanwhile: then its icon stays hidden.
-        if (auto* icon = strip.iconClip(row->item); icon && strip.holds(row->item)) {
+        if (auto* icon = strip.iconClip(row->item); icon && (row->keepsIcon || strip.holds(row->item))) {
             icon->setVisible(true);
             icon->setGlow(std::nullopt);
         }
@@ -355,6 +355,9 @@ void Room69::runOne(const Act& a, plat::DisplayObject& base, plat::DisplayObject
             break;
         case D::HideBack:
             if (auto* b = find("back_btn")) b->setVisible(false);
+            break;
+        case D::Call:
+            if (a.call) a.call(*this);
             break;
         case D::Complete:
             if (auto* s = shell()) {

@@ -32,6 +32,7 @@ struct Act {
         Blocker,    // panel_stop shown (`n` 1) or hidden (`n` 0)
         HideBack,   // back_btn hidden for the rest of the level
         Complete,   // the level-complete calls; the end function after the room's end delay
+        Call,       // a room's own step that no other act says
     };
     Do what;
     std::string_view on{};
@@ -39,6 +40,7 @@ struct Act {
     std::vector<std::string_view> when{};  // runs only while every one of these flags is set
     std::vector<Act> press{};              // Link: what a press does
     bool whenCountZero = false;            // runs only once the counted item's count is 0
+    void (*call)(Room69& room) = nullptr;  // Call: the step
 };
 
 // Builders, so that a table reads as the room's own steps.
@@ -63,6 +65,11 @@ inline Act advert() { return {Act::Do::Advert}; }
 inline Act blocker(bool shown) { return {Act::Do::Blocker, {}, shown ? 1 : 0}; }
 inline Act hideBack() { return {Act::Do::HideBack}; }
 inline Act complete() { return {Act::Do::Complete}; }
+inline Act call(void (*step)(Room69& room)) {
+    Act a{Act::Do::Call};
+    a.call = step;
+    return a;
+}
 inline Act when(std::vector<std::string_view> flags, Act a) {
     a.when = std::move(flags);
     return a;
@@ -83,12 +90,15 @@ struct View {
 // A zoom panel `panelJ_mc` with `closeJ`, opened by selecting `item`. Its close runs `close`
 // (frames of the icon and the content from the flags), then shows the icon again while `done`
 // is false, or removes the item once (guard) when it is true; without `done` it always shows it.
+// The icon comes back only while the item still holds its slot, unless `keepsIcon`: then a
+// puzzle that took the item leaves its icon, the one way back into the panel.
 struct Panel {
     int number;
     int item;
     std::vector<Act> close;
     std::string_view done{};
     std::string_view guard{};
+    bool keepsIcon = false;
 };
 
 // A row of the use table: the held item on use target "hitobj" + target.

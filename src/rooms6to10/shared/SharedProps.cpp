@@ -23,7 +23,9 @@ PropClass preset(std::string_view name, std::vector<int> frames, bool stops, boo
     return {name, {{1, {.acts = std::move(acts)}}}, stops};
 }
 
-const std::vector<PropClass>& props() {
+}  // namespace
+
+const std::vector<PropClass>& sharedProps() {
     static const std::vector<PropClass> table = {
         {"ethytuo79p9oew_394", {{2, {.acts = {pick("object1", 1)}}}}},
         {"dfhgjklk_900", {{2, {.acts = {pick("object4", 4)}}}}},
@@ -47,8 +49,6 @@ const std::vector<PropClass>& props() {
     return table;
 }
 
-}  // namespace
-
-void registerSharedProps(plat::Registry& registry) { registerProps(registry, props()); }
+void registerSharedProps(plat::Registry& registry) { registerProps(registry, sharedProps()); }
 
 }  // namespace rooms6to10

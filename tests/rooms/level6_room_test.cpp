@@ -1,0 +1,151 @@
+// Level 6 as data: every flag its tables name is one the room declares, and on every view and
+// open panel a tap at the centre of each clip that takes presses reaches that clip.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/Game.h"
+#include "platform/Platform.h"
+#include "rooms6to10/level6/level6.h"
+#include "rooms6to10/shared/SharedProps.h"
+#include "shell/Mainclass.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using rooms6to10::Act;
+using rooms6to10::Room69;
+
+class Level6Room : public ::testing::Test {
+protected:
+    Level6Room() {
+        plat::PlatformOptions o;
+        o.out = &log;
+        o.storeDir = store.path();
+        o.seed = 1;
+        platform = std::make_unique<plat::Platform>(o);
+        shell::defineSettings(platform->settings);
+        game::assemble(*platform);
+        room = std::dynamic_pointer_cast<Room69>(platform->createByName("level6"));
+        platform->stage->addChild(room);
+        platform->clock.runDue();
+    }
+
+    // Every clip below `from` that takes presses and shows on the screen, with its path.
+    void pressables(plat::DisplayObject& from, const std::string& path,
+                    std::vector<std::pair<std::string, plat::DisplayObject*>>& out) {
+        if (!from.visible()) return;
+        for (auto& c : from.children()) {
+            std::string p = path.empty() ? c->name() : path + "." + c->name();
+            if (!c->visible()) continue;
+            if (c->hasListeners(plat::EventType::Press) || c->hasListeners(plat::EventType::Click))
+                out.emplace_back(p, c.get());
+            pressables(*c, p, out);
+        }
+    }
+
+    // A tap at the clip's centre lands on the clip or on something inside it.
+    void expectReachable(const std::string& where, plat::DisplayObject* below = nullptr) {
+        std::vector<std::pair<std::string, plat::DisplayObject*>> clips;
+        if (below)
+            pressables(*below, below->name(), clips);
+        else
+            pressables(*room, "", clips);
+        for (auto& [path, clip] : clips) {
+            if (path == "next_inv" && room->find("next_hit")->visible()) continue;  // its blocker's turn
+            if (path == "prev_inv" && room->find("prev_hit")->visible()) continue;
+            plat::Rect b = clip->boundsIn(nullptr);
+            plat::Point centre{b.x + b.w / 2, b.y + b.h / 2};
+            if (centre.x < 0 || centre.y < 0 || centre.x > 1280 || centre.y > 720) continue;  // off the screen
+            bool reached = false;
+            for (auto* o = platform->stage->hitTest(centre); o; o = o->parent()) reached = reached || o == clip;
+            EXPECT_TRUE(reached) << where << ": a tap on " << path << " lands on "
+                                 << platform->stage->hitTest(centre)->name();
+        }
+    }
+
+    void everyView(const std::string& pass) {
+        for (int f = 1; f <= room->totalFrames(); ++f) {
+            room->showFrame(f);
+            platform->clock.advanceBy(300);  // puzzles arm
+            if (room->currentFrame() == f) expectReachable(pass + " view " + room->currentLabel());
+        }
+    }
+
+    static inline std::ostringstream log;
+    testsupport::TempDir store;
+    std::unique_ptr<plat::Platform> platform;
+    std::shared_ptr<Room69> room;
+};
+
+// The flags an act list names, nested link presses and picked flags included.
+void namesOf(const std::vector<Act>& acts, std::vector<std::string>& out) {
+    for (const auto& a : acts) {
+        for (auto w : a.when) out.emplace_back(w);
+        if (a.what == Act::Do::Set) out.emplace_back(a.on);
+        if (a.what == Act::Do::Pick || a.what == Act::Do::Piece) out.push_back("v" + std::to_string(a.n));
+        namesOf(a.press, out);
+    }
+}
+
+TEST_F(Level6Room, TablesNameOnlyFlagsTheRoomHas) {
+    const auto& def = rooms6to10::level6Def();
+    std::vector<std::string> names;
+    for (const auto& v : def.views) namesOf(v.steps, names);
+    for (const auto& p : def.panels) {
+        namesOf(p.close, names);
+        if (!p.done.empty()) names.emplace_back(p.done);
+        if (!p.guard.empty()) names.emplace_back(p.guard);
+    }
+    for (const auto& u : def.uses) {
+        namesOf(u.acts, names);
+        if (!u.needs.empty()) names.emplace_back(u.needs);
+        names.emplace_back(u.used);
+    }
+    for (const auto& r : def.removals) names.emplace_back(r.guard);
+    for (const auto* table : {&rooms6to10::level6Props(), &rooms6to10::sharedProps()})
+        for (const auto& cls : *table)
+            for (const auto& [frame, f] : cls.frames) namesOf(f.acts, names);
+    ASSERT_FALSE(names.empty());
+    for (const auto& n : names) EXPECT_NE(room->flag(n), nullptr) << n;
+}
+
+TEST_F(Level6Room, EveryWiredClipTakesItsTap) {
+    everyView("fresh");
+    // The containers open: their pick clips and the views behind the solved locks.
+    for (const char* f : {"aa1", "aa5", "use1", "aa2", "eer", "eer1", "fm", "aa3"}) *room->flag(f) = true;
+    everyView("opened");
+}
+
+TEST_F(Level6Room, EveryOpenPanelTakesItsTaps) {
+    room->showFrame(1);
+    room->find("panel_stop")->setVisible(true);  // as an opening shows it
+    const std::pair<const char*, int> contents[] = {
+        {"panel1_mc.box", 3},
+        {"panel2_mc.object3", 3},
+        {"panel3_mc.toyy", 3},
+        {"panel4_mc.zcvzcvcopy2_1301", 2},
+        {"panel5_mc.blw", 3},
+        {"panel6_mc.thgtrryu_1489", 2},
+        {"panel7_mc.rwgtryjtuk_1492", 2},
+    };
+    for (auto [path, frames] : contents) {
+        std::string p(path);
+        auto* panel = room->find(p.substr(0, p.find('.')));
+        auto* content = room->findAs<plat::Timeline>(p);
+        ASSERT_TRUE(panel && content) << p;
+        panel->setPosition(500, 330);
+        for (int f = 1; f <= frames; ++f) {
+            content->gotoAndStop(f);
+            platform->clock.advanceBy(300);
+            expectReachable(p + " frame " + std::to_string(f), panel);
+        }
+        panel->setPosition(-1037, 330);
+    }
+}
+
+}  // namespace
