@@ -8,6 +8,8 @@ Room::~Room() = default;
 
 shell::Mainclass* Room::shell() const { return shell::shellOf(platform()); }
 
+void Room::offer(plat::DisplayObject*, int) {}
+
 void Room::go(std::string_view path, int f) const {
     if (auto* t = clip(path)) t->gotoAndStop(f);
 }

@@ -51,8 +51,9 @@ public:
     }
 
     // Offers item n through its pick clip (a missing clip is skipped): the room hooks its
-    // pick-up to it, and hides it when the item was picked already.
-    virtual void offer(plat::DisplayObject* pickClip, int n) = 0;
+    // pick-up to it, and hides it when the item was picked already. A room whose props offer
+    // items (RoomProp::offer, PropFrame::offerPath) overrides it; the base offers nothing.
+    virtual void offer(plat::DisplayObject* pickClip, int n);
 
 private:
     plat::Scope scope_;

@@ -16,8 +16,7 @@ bool* member(std::array<bool, N>& family, std::string_view name, std::string_vie
 
 }  // namespace
 
-Room25::Room25(plat::Platform& platform, const RoomTable& table)
-    : plat::Timeline(platform), table_(table), scope_(platform.clock) {
+Room25::Room25(plat::Platform& platform, const RoomTable& table) : roomkit::Room(platform), table_(table) {
     for (int f = 1; f <= static_cast<int>(table_.views.size()); ++f) addFrameScript(f, [this, f] { viewScript(f); });
 }
 
@@ -57,22 +56,6 @@ void Room25::showView(std::string_view label) {
         gotoAndStop(f);
 }
 
-shell::Mainclass* Room25::shell() const { return shell::shellOf(platform()); }
-
-plat::DisplayObject* Room25::find(std::string_view path) const { return findPath(*this, path); }
-
-void Room25::go(std::string_view path, int frame) const {
-    if (auto* t = findTimeline(*this, path)) t->gotoAndStop(frame);
-}
-
-void Room25::hide(std::string_view path) const {
-    if (auto* o = find(path)) o->setVisible(false);
-}
-
-void Room25::show(std::string_view path) const {
-    if (auto* o = find(path)) o->setVisible(true);
-}
-
 bool Room25::takeHeld(int k) {
     bool* held = flag(numbered("h", k));
     if (!held || !*held) return false;
@@ -84,7 +67,7 @@ bool Room25::takeHeld(int k) {
 
 void Room25::later(int64_t ms, std::function<void(Room25&)> fn) {
     std::weak_ptr<plat::DisplayObject> me = weak();
-    platform().clock.after(scope_, ms, [me, fn = std::move(fn)] {
+    platform().clock.after(scope(), ms, [me, fn = std::move(fn)] {
         if (auto r = me.lock()) fn(static_cast<Room25&>(*r));
     });
 }

@@ -7,12 +7,9 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "roomkit/Room.h"
 #include "rooms1to5/shared/RoomTable.h"
 #include "rooms1to5/shared/Strip.h"
-
-namespace shell {
-class Mainclass;
-}
 
 namespace rooms1to5 {
 
@@ -20,7 +17,7 @@ namespace rooms1to5 {
 // by its room's tables. Hot spots lead from view to view, a back stack leads back, a strip of
 // 15 slots shows five at a time, one held item is marked by its selected flag, zoom panels open
 // on some items and use handlers use up the held item. The shell never calls it.
-class Room25 : public plat::Timeline {
+class Room25 : public roomkit::Room {
 public:
     Room25(plat::Platform& platform, const RoomTable& table);
     ~Room25() override;
@@ -58,7 +55,6 @@ public:
     void moveinventory();
     // Shows the view; the view already shown runs its script again.
     void showView(std::string_view label);
-    plat::Scope& scope() { return scope_; }
     const RoomTable& table() const { return table_; }
 
     // --- the machinery's handlers and steps
@@ -84,11 +80,6 @@ public:
     void tweeningFunc();
 
     // --- for the rooms' own handlers
-    shell::Mainclass* shell() const;
-    plat::DisplayObject* find(std::string_view path) const;
-    void go(std::string_view path, int frame) const;
-    void hide(std::string_view path) const;
-    void show(std::string_view path) const;
     plat::DisplayObject* inventory() const { return child("inventory"); }
     // While item k is held: its selected flag falls and it leaves the strip; false otherwise.
     bool takeHeld(int k);
@@ -115,7 +106,6 @@ private:
     plat::Handler handlerFor(const char* name);
 
     const RoomTable& table_;
-    plat::Scope scope_;
 };
 
 }  // namespace rooms1to5
