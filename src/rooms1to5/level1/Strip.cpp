@@ -1,5 +1,7 @@
 // The strip `storagedevice`: 30 slots, 18 item icons, five slots in view. Pick-up into the first
 // free slot, selection with the glow, removal with the gap closed, and paging by five.
+#include "rooms1to5/shared/Strip.h"
+
 #include "rooms1to5/level1/ItemCarrier.h"
 #include "rooms1to5/level1/level1.h"
 #include "shell/Mainclass.h"
@@ -9,19 +11,9 @@ namespace rooms1to5 {
 using plat::numberAfter;
 using plat::numbered;
 
-namespace {
+namespace {}  // namespace
 
-// Slots before the page shown wait here, out of view (strip coordinates).
-constexpr double kParkX = 0.45, kParkY = -428.6;
-
-const plat::Glow kSelectionGlow{0xFFFFFF, 7, 7, 7, 7, 7};
-
-}  // namespace
-
-void level1::enableArrow(const char* arrow, const char* blocker, bool on) {
-    if (auto* a = find(arrow)) a->setAlpha(on ? 1 : 0.58);
-    if (auto* b = find(blocker)) b->setVisible(!on);
-}
+void level1::enableArrow(const char* arrow, const char* blocker, bool on) { arrowLook(find(arrow), find(blocker), on); }
 
 void level1::prepareStrip() {
     enableArrow("next_inv", "nhit", false);
@@ -89,8 +81,8 @@ void level1::selectfun(plat::Event& e) {
     auto* o = e.currentTarget;
     int n = numberAfter(o->name(), "obj").value_or(0);
     if (n < 1 || n > kItems) return;
-    o->setGlow(kSelectionGlow);
-    if (auto* p = strip()->child(numbered("pos", icon[n].refid))) p->setGlow(kSelectionGlow);
+    o->setGlow(glowVarh);
+    if (auto* p = strip()->child(numbered("pos", icon[n].refid))) p->setGlow(glowVarh);
     auto carrier = std::dynamic_pointer_cast<ItemCarrier>(platform().createByName(numbered("sobj", n)));
     if (carrier) carrier->id = n;
     dummy = carrier;
@@ -98,12 +90,7 @@ void level1::selectfun(plat::Event& e) {
 }
 
 void level1::fillnull() {
-    auto* s = strip();
-    if (!s) return;
-    for (int n = 1; n <= kItems; ++n) {
-        if (auto* o = s->child(numbered("obj", n))) o->setGlow(std::nullopt);
-        if (auto* p = s->child(numbered("pos", n))) p->setGlow(std::nullopt);
-    }
+    if (auto* s = strip()) clearGlows(*s, kItems);
 }
 
 void level1::stobjfixed(bool matched) {
@@ -144,11 +131,7 @@ void level1::move_inv() {
 }
 
 void level1::slotTo(int k, double x, double y) {
-    auto* p = strip()->child(numbered("pos", k));
-    if (!p) return;
-    p->setPosition(x, y);
-    if (int m = slot[k].objectId; m >= 1 && m <= kItems)
-        if (auto* o = strip()->child(numbered("obj", m))) o->setPosition(x, y);
+    if (auto* s = strip()) rooms1to5::slotTo(*s, k, slot[k].objectId, x, y);
 }
 
 void level1::movenext_inv(plat::Event&) {

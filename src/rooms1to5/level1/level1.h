@@ -7,6 +7,7 @@
 
 #include "roomkit/Room.h"
 #include "roomkit/ViewTable.h"
+#include "rooms1to5/shared/Strip.h"
 
 namespace rooms1to5 {
 
@@ -31,14 +32,8 @@ public:
 
     // --- strip
     static constexpr int kSlots = 30;
-    struct Slot {
-        int free = 0;      // 1 while an item is in it
-        int objectId = 0;  // the item in it, 0 for none
-    };
-    struct Icon {
-        int id = 0;     // item number
-        int refid = 0;  // slot that holds it
-    };
+    using Slot = StripSlot;
+    using Icon = StripIcon;
     roomkit::Family<Slot, kSlots> slot;          // the fields of pos1..pos30
     roomkit::Family<Icon, 18> icon;              // the fields of obj1..obj18
     roomkit::Family<double, kSlots> xpos, ypos;  // slot homes
