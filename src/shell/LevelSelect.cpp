@@ -22,7 +22,7 @@ void Mainclass::levelPage() {
     hide("stopPanel");
     stop();
     enterPage();
-    arm(child("more_btn"), plat::EventType::Click, "decorefun", [this] { decorefun(); });
+    arm(child("more_btn"), plat::EventType::Click, "decorefun", *this, &Mainclass::decorefun);
     if (lev == 19) cc = kHomePage;
     auto* strip = child("coml") ? child("coml")->child("comlevel") : nullptr;
     if (strip) strip->setX(cc == kHomePage ? kHomeX : aa);
@@ -42,8 +42,8 @@ void Mainclass::levelPage() {
 }
 
 void Mainclass::bigf() {
-    arm(child("nextlevel"), plat::EventType::Press, "nextfunction", [this] { nextfunction(); });
-    arm(child("prevlevel"), plat::EventType::Press, "prevlevelfun", [this] { prevlevelfun(); });
+    arm(child("nextlevel"), plat::EventType::Press, "nextfunction", *this, &Mainclass::nextfunction);
+    arm(child("prevlevel"), plat::EventType::Press, "prevlevelfun", *this, &Mainclass::prevlevelfun);
 }
 
 // One slide of the strip by a page: -1 towards page 0, +1 towards page 12. Both arrows stay
@@ -94,7 +94,7 @@ void Mainclass::gamePage() {
     });
     if (auto* o = child("options")) {
         o->setHandCursor(true);
-        arm(o, plat::EventType::Click, "optionsFunc", [this] { optionsFunc(); });
+        arm(o, plat::EventType::Click, "optionsFunc", *this, &Mainclass::optionsFunc);
     }
 }
 

@@ -98,8 +98,8 @@ void Mainclass::titlePage() {
     stop();
     hide("stopPanel");
     enterPage();
-    arm(child("play_btn"), plat::EventType::Press, "playfun", [this] { playfun(); });
-    arm(child("Rate_mc"), plat::EventType::Click, "ratefun2", [this] { rateFun(); });
+    arm(child("play_btn"), plat::EventType::Press, "playfun", *this, &Mainclass::playfun);
+    arm(child("Rate_mc"), plat::EventType::Click, "ratefun2", *this, &Mainclass::rateFun);
     if (!pauseSoundVar) {
         stopSounds();
         playTrack();
@@ -113,7 +113,7 @@ void Mainclass::titlePage() {
     }
     if (auto* sw = child("sound1")) {
         sw->setHandCursor(true);
-        arm(sw, plat::EventType::Click, "muteFunc1", [this] { muteFunc1(); });
+        arm(sw, plat::EventType::Click, "muteFunc1", *this, &Mainclass::muteFunc1);
     }
 }
 
@@ -123,11 +123,11 @@ void Mainclass::escapePage() {
     hide("stopPanel");
     enterPage();
     videoAdFun();
-    arm(child("nextbtnn"), plat::EventType::Press, "nextfunc", [this] { nextfunc(); });
+    arm(child("nextbtnn"), plat::EventType::Press, "nextfunc", *this, &Mainclass::nextfunc);
     if (auto* t = childAs<plat::TextField>("levelscore_txt"))
         t->setText(std::to_string(lev >= 1 && lev <= 24 ? gameScore[static_cast<std::size_t>(lev)] : 0));
-    arm(child("Rate_mc"), plat::EventType::Click, "ratefun2", [this] { rateFun(); });
-    arm(child("more_btn"), plat::EventType::Click, "decorefun", [this] { decorefun(); });
+    arm(child("Rate_mc"), plat::EventType::Click, "ratefun2", *this, &Mainclass::rateFun);
+    arm(child("more_btn"), plat::EventType::Click, "decorefun", *this, &Mainclass::decorefun);
 }
 
 void Mainclass::gameEndPage() {
@@ -139,10 +139,10 @@ void Mainclass::gameEndPage() {
     totalScrCalculation();
     if (auto* t = childAs<plat::TextField>("totaltime_mc")) t->setText(totalTimeText(overallTime));
     if (auto* t = childAs<plat::TextField>("totalscore_mc")) t->setText(std::to_string(overallScore));
-    arm(child("Again_btn"), plat::EventType::Press, "againfunc", [this] { againfunc(); });
+    arm(child("Again_btn"), plat::EventType::Press, "againfunc", *this, &Mainclass::againfunc);
     removeEventFun();
-    arm(child("Rate_mc"), plat::EventType::Click, "ratefun2", [this] { rateFun(); });
-    arm(child("more_btn"), plat::EventType::Click, "decorefun", [this] { decorefun(); });
+    arm(child("Rate_mc"), plat::EventType::Click, "ratefun2", *this, &Mainclass::rateFun);
+    arm(child("more_btn"), plat::EventType::Click, "decorefun", *this, &Mainclass::decorefun);
 }
 
 void Mainclass::nextfunc() { showPage("levelpage"); }

@@ -20,8 +20,8 @@ hhyhhhncopy_3574::hhyhhhncopy_3574(plat::Platform& platform) : plat::Timeline(pl
         linkArray.assign(1, "");
         for (int k = 1; k <= kGames; ++k)
             linkArray.push_back(this->platform().settings.get("moreGame" + std::to_string(k)));
-        arm(child("up_mc"), plat::EventType::Press, "upFun", [this] { upFun(); });
-        arm(child("down_mc"), plat::EventType::Press, "downFun", [this] { downFun(); });
+        arm(child("up_mc"), plat::EventType::Press, "upFun", *this, &hhyhhhncopy_3574::upFun);
+        arm(child("down_mc"), plat::EventType::Press, "downFun", *this, &hhyhhhncopy_3574::downFun);
         auto& tw = this->platform().tweens;
         for (const char* arrow : {"up_mc", "down_mc"}) {
             if (auto a = childPtr(arrow)) {
@@ -37,7 +37,7 @@ hhyhhhncopy_3574::hhyhhhncopy_3574(plat::Platform& platform) : plat::Timeline(pl
                           [this](plat::Event& e) { linkAddFun(e.currentTarget->name()); });
             }
         }
-        arm(child("close_mc"), plat::EventType::Press, "closeBtnFun", [this] { closeBtnFun(); });
+        arm(child("close_mc"), plat::EventType::Press, "closeBtnFun", *this, &hhyhhhncopy_3574::closeBtnFun);
     });
 }
 

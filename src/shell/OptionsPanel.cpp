@@ -27,7 +27,7 @@ void Mainclass::optionsFunc() {
         auto* b = panel->child(name);
         if (!b) return;
         if (hand) b->setHandCursor(true);
-        arm(b, plat::EventType::Click, key, [this, fn] { (this->*fn)(); });
+        arm(b, plat::EventType::Click, key, *this, fn);
     };
     armOn("closeOp", "closeOptionsPanel", &Mainclass::closeOptionsPanel, true);
     if (currentLabel() == "addlevel") armOn("menuBtn", "menuFunc", &Mainclass::menuFunc, true);
@@ -106,8 +106,8 @@ void Mainclass::handleKeys() {
     box->setAlpha(1);
     box->setVisible(true);
     box->setPosition(kConfirmX, kConfirmY);
-    arm(box->child("yes_btn"), plat::EventType::Press, "yesFunclose1", [this] { yesFunclose1(); });
-    arm(box->child("no_btn"), plat::EventType::Press, "noFunclose1", [this] { noFunclose1(); });
+    arm(box->child("yes_btn"), plat::EventType::Press, "yesFunclose1", *this, &Mainclass::yesFunclose1);
+    arm(box->child("no_btn"), plat::EventType::Press, "noFunclose1", *this, &Mainclass::noFunclose1);
 }
 
 void Mainclass::yesFunclose1() {
