@@ -7,6 +7,7 @@
 #include "rooms1to5/level1/level1.h"
 #include "rooms1to5/outside/OutsidePuzzle.h"
 #include "rooms1to5/shared/Names.h"
+#include "rooms1to5/shared/Rooms25.h"
 #include "rooms1to5/shared/puzzles/Puzzles.h"
 
 namespace rooms1to5 {
@@ -23,6 +24,7 @@ void registerClasses(plat::Registry& registry) {
         registry.add(numbered("sobj", n), [n](plat::Platform& p) { return std::make_shared<ItemCarrier>(p, n); });
     registerOutsidePuzzles(registry);
     registerPuzzles(registry);
+    registerRooms25(registry);
 }
 
 }  // namespace rooms1to5

@@ -108,8 +108,11 @@ plat::Handler Room25::handlerFor(const char* name) {
     if (n == "zoomshot2") return call([](Room25& r, plat::Event& e) { r.zoomshot2(e); });
     for (const auto& u : table_.uses)
         if (n == u.handler) return call([row = &u](Room25& r, plat::Event&) { r.useTarget(*row); });
-    for (const auto& s : table_.places)
-        if (n == s.handler) return call([set = &s](Room25& r, plat::Event& e) { r.placePress(*set, e); });
+    for (const auto& s : table_.places) {
+        bool named = n == s.handler;
+        for (const auto& p : s.places) named = named || (p.handler && n == p.handler);
+        if (named) return call([set = &s](Room25& r, plat::Event& e) { r.placePress(*set, e); });
+    }
     for (const auto& h : table_.handlers)
         if (n == h.name) return call(h.fn);
     return {};

@@ -64,6 +64,7 @@ struct Place {
     int number;  // the place clip is `prefix` followed by it
     int item;
     const char* flag;
+    const char* handler = nullptr;  // its own handler's name, where it has one
 };
 
 // A target of several places, each taking one item; every press on a place schedules the check
