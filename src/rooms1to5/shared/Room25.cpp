@@ -39,8 +39,10 @@ bool* Room25::flag(std::string_view name) {
 bool Room25::flagOn(std::string_view names) {
     while (true) {
         auto plus = names.find('+');
-        bool* f = flag(names.substr(0, plus));
-        if (!f || !*f) return false;
+        auto name = names.substr(0, plus);
+        bool negated = name.starts_with('!');
+        bool* f = flag(negated ? name.substr(1) : name);
+        if (!f || *f == negated) return false;
         if (plus == std::string_view::npos) return true;
         names.remove_prefix(plus + 1);
     }

@@ -49,7 +49,8 @@ public:
     // The room's Boolean member by its spelled-out name ("ph13", "n8", "mi8", "panel"); null
     // when this room has none.
     bool* flag(std::string_view name);
-    // True while every flag of a '+'-joined list of names holds (an unknown name never holds).
+    // True while every flag of a '+'-joined list of names holds, or is false for a name after '!'
+    // (an unknown name never holds).
     bool flagOn(std::string_view names);
     // Removes every item whose removal request is set.
     void moveinventory();

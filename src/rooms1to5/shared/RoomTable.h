@@ -1,7 +1,8 @@
 #pragma once
 
 // The tables one room of levels 2 to 5 is made of. Flags are named as the room spells them
-// ("ph5", "n11", "h10"); a name joined with '+' ("ph11+ph12+ph13") holds while all of them do.
+// ("ph5", "n11", "h10"); names joined with '+' ("ph11+ph12+ph13") hold while all of them do, and
+// a name after '!' while the flag is false.
 
 #include <vector>
 

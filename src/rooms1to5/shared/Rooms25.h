@@ -15,6 +15,12 @@ namespace rooms1to5 {
 
 const RoomTable& level2Table();
 const std::vector<Prop25Script>& level2Props();
+const RoomTable& level3Table();
+const std::vector<Prop25Script>& level3Props();
+const RoomTable& level4Table();
+const std::vector<Prop25Script>& level4Props();
+const RoomTable& level5Table();
+const std::vector<Prop25Script>& level5Props();
 const std::vector<Prop25Script>& sharedHolders();
 
 // Registers the rooms `level2`.. and their props.

@@ -1,0 +1,187 @@
+// The machinery of levels 2 to 5 on level 2's room: the strip's slots, pages and arrows, the
+// removal with its gap closed, the guards against numbers outside its tables, and its flags by name.
+#include "rooms1to5/shared/Room25.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "rooms1to5/Register.h"
+#include "shell/Mainclass.h"
+
+namespace {
+
+using rooms1to5::Room25;
+
+class Room25Test : public ::testing::Test {
+protected:
+    Room25Test() : platform(options()) {
+        shell::registerClasses(platform.registry);
+        rooms1to5::registerClasses(platform.registry);
+        platform.library.loadDir(platform.assetDir() / "layout", platform.registry);
+        roomPtr = std::dynamic_pointer_cast<Room25>(platform.createByName("level2"));
+        platform.stage->addChild(roomPtr);
+    }
+    static plat::PlatformOptions options() {
+        plat::PlatformOptions o;
+        o.out = &log;
+        return o;
+    }
+    static plat::Event pressOn(plat::DisplayObject* o) { return plat::Event{plat::EventType::Press, o, o, {}}; }
+    // A pick clip of that name pressed on the room.
+    void pick(const std::string& name) {
+        auto clip = std::make_shared<plat::DisplayObject>(platform);
+        clip->setName(name);
+        room().addChild(clip);
+        auto e = pressOn(clip.get());
+        room().addfun(e);
+    }
+    void pickAll(const std::vector<int>& items) {
+        for (int k : items) pick("object" + std::to_string(k));
+    }
+    void press(const char* path) {
+        auto e = pressOn(room().find(path));
+        if (std::string_view(path) == "next_inv") room().movenext_inv(e);
+        if (std::string_view(path) == "prev_inv") room().moveprev_inv(e);
+    }
+    void remove(int k) {
+        room().mi[k] = true;
+        room().moveinventory();
+    }
+    Room25& room() { return *roomPtr; }
+    plat::DisplayObject& at(const std::string& path) { return *room().find(path); }
+    bool nextEnabled() { return at("next_inv").alpha() == 1 && !at("next_hit").visible(); }
+    bool prevEnabled() { return at("prev_inv").alpha() == 1 && !at("prev_hit").visible(); }
+    // The items in slots 1.., up to the first empty one.
+    std::vector<int> slots() {
+        std::vector<int> out;
+        for (int k = 1; k <= Room25::kSlots && room().strip.slot[k].free == 1; ++k)
+            out.push_back(room().strip.slot[k].objectId);
+        return out;
+    }
+
+    static inline std::ostringstream log;
+    plat::Platform platform;
+    std::shared_ptr<Room25> roomPtr;
+};
+
+TEST_F(Room25Test, ArrowsStartDisabledAndTheFirstPickLeavesThem) {
+    EXPECT_FALSE(nextEnabled());
+    EXPECT_FALSE(prevEnabled());
+    EXPECT_DOUBLE_EQ(at("next_inv").alpha(), 0.58);
+    pick("object3");
+    EXPECT_EQ(slots(), std::vector<int>{3});
+    EXPECT_EQ(at("inventory.obj3").x(), at("inventory.pos1").x());
+    EXPECT_FALSE(room().m2);
+}
+
+TEST_F(Room25Test, SlotSixEnablesTheNextArrowAndPageTwoShowsIt) {
+    struct Step {
+        std::vector<int> picks;
+        const char* press;  // an arrow, or null
+        std::vector<int> removals;
+        bool next, prev, m1, m2;
+    };
+    const Step steps[] = {
+        {{1, 2}, nullptr, {}, false, false, false, true},  // the second pick finds slot 6 empty
+        {{3, 4, 5}, nullptr, {}, false, false, false, true},
+        {{6}, nullptr, {}, true, false, false, false},  // slot 6 taken on page 1
+        {{}, "next_inv", {}, false, true, true, false},
+        {{7}, nullptr, {}, false, true, true, false},  // page 2 keeps the next arrow off
+        {{}, "prev_inv", {}, true, false, false, false},
+        {{}, nullptr, {2}, true, false, false, false},  // slots 3..7 close up into 2..6
+        {{}, nullptr, {4}, false, false, false, true},  // slot 6 empties
+        {{}, "next_inv", {}, false, true, true, true},
+        {{}, "prev_inv", {}, false, false, false, true},  // back with slot 6 empty: both off
+    };
+    int n = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(++n);
+        pickAll(s.picks);
+        if (s.press) press(s.press);
+        for (int k : s.removals) remove(k);
+        EXPECT_EQ(nextEnabled(), s.next);
+        EXPECT_EQ(prevEnabled(), s.prev);
+        EXPECT_EQ(room().m1, s.m1);
+        EXPECT_EQ(room().m2, s.m2);
+    }
+    EXPECT_EQ(slots(), (std::vector<int>{1, 3, 5, 6, 7}));
+    EXPECT_FALSE(at("inventory.obj2").visible());
+    EXPECT_EQ(at("inventory.obj7").x(), at("inventory.pos5").x());
+}
+
+TEST_F(Room25Test, PageTwoParksTheFirstFiveAndPlacesNewItemsWhereTheirSlotIs) {
+    pickAll({1, 2, 3, 4, 5, 6});
+    press("next_inv");
+    EXPECT_DOUBLE_EQ(at("inventory.obj1").y(), rooms1to5::kParkY);
+    EXPECT_DOUBLE_EQ(at("inventory.obj6").x(), room().xpos[1]);
+    pick("object7");  // slot 7, shown as the second of page 2
+    EXPECT_DOUBLE_EQ(at("inventory.obj7").x(), room().xpos[2]);
+    remove(6);
+    remove(7);
+    pick("object8");  // slot 6 again, on page 2
+    EXPECT_DOUBLE_EQ(at("inventory.obj8").x(), room().xpos[1]);
+    remove(1);  // slot 1 frees: item 8 moves into slot 5, parked
+    EXPECT_DOUBLE_EQ(at("inventory.obj8").y(), rooms1to5::kParkY);
+}
+
+TEST_F(Room25Test, TheEleventhItemWaitsInSlotElevenOutOfBothPages) {
+    pickAll({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    EXPECT_EQ(room().strip.icon[11].refid, 11);
+    press("next_inv");
+    EXPECT_DOUBLE_EQ(at("inventory.obj11").x(), room().xpos[6]);
+    remove(1);
+    EXPECT_EQ(room().strip.icon[11].refid, 10);
+    EXPECT_DOUBLE_EQ(at("inventory.obj11").x(), room().xpos[5]);
+}
+
+TEST_F(Room25Test, NumbersOutsideTheTablesDoNothing) {
+    for (int k = 1; k <= Room25::kSlots; ++k) room().strip.slot[k].free = 1;
+    double parked = at("inventory.obj3").y();
+    pick("object3");  // a sixteenth slot
+    EXPECT_TRUE(room().n[3]);
+    EXPECT_EQ(room().strip.icon[3].refid, 0);
+    EXPECT_EQ(at("inventory.obj3").y(), parked);
+    for (int k = 1; k <= Room25::kSlots; ++k) room().strip.slot[k].free = 0;
+    for (const char* name : {"object", "object13", "object0", "objectx"}) {
+        SCOPED_TRACE(name);
+        pick(name);
+        EXPECT_TRUE(slots().empty());
+    }
+    EXPECT_FALSE(room().n[13]);
+}
+
+TEST_F(Room25Test, RemovingAnItemNotInTheStripChangesNothing) {
+    pickAll({4, 5});
+    remove(9);  // never picked
+    remove(4);
+    remove(4);  // gone already: slot 1 now holds item 5
+    EXPECT_EQ(slots(), std::vector<int>{5});
+    EXPECT_TRUE(at("inventory.obj5").visible());
+    EXPECT_FALSE(room().mi[4] || room().mi[9]);
+}
+
+TEST_F(Room25Test, FlagsByName) {
+    struct Case {
+        const char* name;
+        bool found;
+    };
+    const Case cases[] = {{"ph1", true},   {"ph43", true},  {"ph44", false},    {"ph0", false}, {"n27", true},
+                          {"n28", false},  {"h26", true},   {"h27", false},     {"mi24", true}, {"mi25", false},
+                          {"gn1", false},  {"panel", true}, {"m1", true},       {"m3", false},  {"ph", false},
+                          {"ph1x", false}, {"", false},     {"gamestart", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(room().flag(c.name) != nullptr, c.found);
+    }
+    *room().flag("ph13") = true;
+    EXPECT_TRUE(room().ph[13]);
+    EXPECT_TRUE(room().flagOn("ph13+!ph14"));
+    EXPECT_FALSE(room().flagOn("ph13+ph14"));
+    EXPECT_FALSE(room().flagOn("!nothing"));
+}
+
+}  // namespace
