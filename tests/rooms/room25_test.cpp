@@ -8,8 +8,8 @@
 #include <sstream>
 #include <vector>
 
+#include "game/Game.h"
 #include "platform/Platform.h"
-#include "rooms1to5/Register.h"
 #include "shell/Mainclass.h"
 
 namespace {
@@ -19,9 +19,7 @@ using rooms1to5::Room25;
 class Room25Test : public ::testing::Test {
 protected:
     Room25Test() : platform(options()) {
-        shell::registerClasses(platform.registry);
-        rooms1to5::registerClasses(platform.registry);
-        platform.library.loadDir(platform.assetDir() / "layout", platform.registry);
+        game::assemble(platform);
         roomPtr = std::dynamic_pointer_cast<Room25>(platform.createByName("level2"));
         platform.stage->addChild(roomPtr);
     }
@@ -58,8 +56,7 @@ protected:
     // The items in slots 1.., up to the first empty one.
     std::vector<int> slots() {
         std::vector<int> out;
-        for (int k = 1; k <= Room25::kSlots && room().strip.slot[k].free == 1; ++k)
-            out.push_back(room().strip.slot[k].objectId);
+        for (int k = 1; k <= Room25::kSlots && room().slot[k].free == 1; ++k) out.push_back(room().slot[k].objectId);
         return out;
     }
 
@@ -130,22 +127,22 @@ TEST_F(Room25Test, PageTwoParksTheFirstFiveAndPlacesNewItemsWhereTheirSlotIs) {
 
 TEST_F(Room25Test, TheEleventhItemWaitsInSlotElevenOutOfBothPages) {
     pickAll({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
-    EXPECT_EQ(room().strip.icon[11].refid, 11);
+    EXPECT_EQ(room().icon[11].refid, 11);
     press("next_inv");
     EXPECT_DOUBLE_EQ(at("inventory.obj11").x(), room().xpos[6]);
     remove(1);
-    EXPECT_EQ(room().strip.icon[11].refid, 10);
+    EXPECT_EQ(room().icon[11].refid, 10);
     EXPECT_DOUBLE_EQ(at("inventory.obj11").x(), room().xpos[5]);
 }
 
 TEST_F(Room25Test, NumbersOutsideTheTablesDoNothing) {
-    for (int k = 1; k <= Room25::kSlots; ++k) room().strip.slot[k].free = 1;
+    for (int k = 1; k <= Room25::kSlots; ++k) room().slot[k].free = 1;
     double parked = at("inventory.obj3").y();
     pick("object3");  // a sixteenth slot
     EXPECT_TRUE(room().n[3]);
-    EXPECT_EQ(room().strip.icon[3].refid, 0);
+    EXPECT_EQ(room().icon[3].refid, 0);
     EXPECT_EQ(at("inventory.obj3").y(), parked);
-    for (int k = 1; k <= Room25::kSlots; ++k) room().strip.slot[k].free = 0;
+    for (int k = 1; k <= Room25::kSlots; ++k) room().slot[k].free = 0;
     for (const char* name : {"object", "object13", "object0", "objectx"}) {
         SCOPED_TRACE(name);
         pick(name);

@@ -1,7 +1,7 @@
 // The room of level 2: three clue views, five dial locks, the picture frame, the sofa, two key
 // drawers, and the box of three sockets in item 10's panel that gives the last clue.
+#include "platform/display/Names.h"
 #include "platform/display/Timeline.h"
-#include "rooms1to5/shared/Names.h"
 #include "rooms1to5/shared/Room25.h"
 #include "rooms1to5/shared/Rooms25.h"
 
@@ -12,7 +12,7 @@ namespace {
 // The box opens, and asks for the room's one advert, at the first check that finds its three
 // sockets filled; later checks find it open already.
 void funopen(Room25& r) {
-    auto* box = findTimeline(r, "panel3_mc.gbox");
+    auto* box = r.findAs<plat::Timeline>("panel3_mc.gbox");
     if (!box || box->currentFrame() == 5) return;
     r.advert();
     box->gotoAndStop(5);

@@ -1,8 +1,8 @@
 // The room of level 5: four dial locks and a tile swap on their own views, six things that open
 // at a press, the key door, a sofa of four spots for the four green pieces of item 10, and the
 // lock of nine items that gives the exit key.
+#include "platform/display/Names.h"
 #include "platform/display/TextField.h"
-#include "rooms1to5/shared/Names.h"
 #include "rooms1to5/shared/Room25.h"
 #include "rooms1to5/shared/Rooms25.h"
 
@@ -23,7 +23,7 @@ void flowopen(Room25& r) {
 
 // A sofa spot takes one green piece once all four are picked, while item 10 is held.
 void sofafunc(Room25& r, plat::Event& e) {
-    int k = numberAfter(e.currentTarget->name(), "s");
+    int k = plat::numberAfter(e.currentTarget->name(), "s").value_or(0);
     if (k >= 1 && k <= 4 && r.h[10] && r.gncnt == 4 && !r.ph[13 + k]) {
         --r.gncount;
         if (auto* icon = r.find("inventory.obj10")) {
@@ -31,7 +31,7 @@ void sofafunc(Room25& r, plat::Event& e) {
             icon->setGlow(std::nullopt);
             if (auto* t = dynamic_cast<plat::TextField*>(icon->child("txt"))) t->setText(std::to_string(r.gncount));
         }
-        if (auto* slot = r.find("inventory." + numbered("pos", r.strip.icon[10].refid))) slot->setGlow(std::nullopt);
+        if (auto* slot = r.find("inventory." + plat::numbered("pos", r.icon[10].refid))) slot->setGlow(std::nullopt);
         r.h[10] = false;
         r.ph[13 + k] = true;
         e.currentTarget->setAlpha(1);

@@ -1,17 +1,16 @@
 #include "rooms1to5/shared/Room25.h"
 
-#include "rooms1to5/shared/Names.h"
 #include "shell/Mainclass.h"
 
 namespace rooms1to5 {
 
 namespace {
 
-// A one-based flag family by its name's prefix: the number after it must lie in 1..size-1.
-template <std::size_t N>
-bool* member(std::array<bool, N>& family, std::string_view name, std::string_view prefix) {
-    int k = numberAfter(name, prefix);
-    return k >= 1 && k < static_cast<int>(N) ? &family[k] : nullptr;
+// A member of a flag family by its name: the prefix and a number the family holds.
+template <int N>
+bool* member(plat::Family<bool, N>& family, std::string_view name, std::string_view prefix) {
+    int k = plat::numberAfter(name, prefix).value_or(0);
+    return family.holds(k) ? &family[k] : nullptr;
 }
 
 }  // namespace
@@ -58,11 +57,17 @@ void Room25::showView(std::string_view label) {
         gotoAndStop(f);
 }
 
+void Room25::offer(plat::DisplayObject* pickClip, int k) {
+    if (!pickClip) return;
+    hook(pickClip, plat::EventType::Press, "addfun", &Room25::addfun);
+    if (n[k]) pickClip->setVisible(false);
+}
+
 bool Room25::takeHeld(int k) {
-    bool* held = flag(numbered("h", k));
+    bool* held = flag(plat::numbered("h", k));
     if (!held || !*held) return false;
     *held = false;
-    if (bool* req = flag(numbered("mi", k))) *req = true;
+    if (bool* req = flag(plat::numbered("mi", k))) *req = true;
     moveinventory();
     return true;
 }

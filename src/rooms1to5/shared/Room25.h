@@ -26,11 +26,11 @@ public:
     static constexpr int kMaxItems = 13;
 
     // --- flags (one-based; Booleans start false)
-    std::array<bool, 44> ph{};  // state flags ph1..ph43
-    std::array<bool, 28> n{};   // picked flags n1..n27
-    std::array<bool, 27> h{};   // selected flags h1..h26
-    std::array<bool, 25> mi{};  // removal requests mi1..mi24, served by moveinventory
-    std::array<bool, 5> gn{};   // level 5: green piece K picked
+    plat::Family<bool, 43> ph;  // state flags ph1..ph43
+    plat::Family<bool, 27> n;   // picked flags n1..n27
+    plat::Family<bool, 26> h;   // selected flags h1..h26
+    plat::Family<bool, 24> mi;  // removal requests mi1..mi24, served by moveinventory
+    plat::Family<bool, 4> gn;   // level 5: green piece K picked
     int gncount = 0;            // level 5: green pieces held
     int gncnt = 0;              // level 5: green pieces picked in all
     bool panel = false;         // a zoom panel is open
@@ -41,8 +41,9 @@ public:
     int scount1 = 0, scount2 = 0, scount3 = 0;
 
     // --- strip and views
-    StripRecords<kSlots, kMaxItems> strip;
-    std::array<double, kSlots + 1> xpos{}, ypos{};  // slot homes
+    plat::Family<StripSlot, kSlots> slot;     // the fields of pos1..pos15
+    plat::Family<StripIcon, kMaxItems> icon;  // the fields of obj1..obj13
+    plat::Family<double, kSlots> xpos, ypos;  // slot homes
     std::vector<std::string> backArray;
     std::weak_ptr<plat::DisplayObject> dummyObjMc;  // the icon selected last
 
@@ -81,10 +82,12 @@ public:
     void tweeningFunc();
 
     // --- for the rooms' own handlers
+    void offer(plat::DisplayObject* pickClip, int k) override;
     plat::DisplayObject* inventory() const { return child("inventory"); }
     // While item k is held: its selected flag falls and it leaves the strip; false otherwise.
     bool takeHeld(int k);
     // Hooks the handler of that name to the clip at path (hand cursor on); nothing if either is missing.
+    using roomkit::Room::hook;
     void hook(std::string_view path, const char* handler);
     // Runs fn ms later in the room's scope, while the room lives.
     void later(int64_t ms, std::function<void(Room25&)> fn);
@@ -105,6 +108,8 @@ private:
     void nextArrow(bool on);
     void prevArrow(bool on);
     plat::Handler handlerFor(const char* name);
+    // The item in slot k, 0 for none.
+    int itemIn(int k) const { return icon.holds(slot[k].objectId) ? slot[k].objectId : 0; }
 
     const RoomTable& table_;
 };

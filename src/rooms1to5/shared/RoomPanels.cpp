@@ -1,6 +1,6 @@
 // Zoom panels: a close-up that opens over the backdrop `panel_mc` when its item is selected while
 // no panel is open. Panels live as long as the room and keep what happens in them.
-#include "rooms1to5/shared/Names.h"
+#include "platform/display/Names.h"
 #include "rooms1to5/shared/Room25.h"
 
 namespace rooms1to5 {
@@ -21,7 +21,7 @@ void Room25::openPanel(int k) {
     show("panel_mc");
     auto* pan = find(row->panel);
     if (pan) pan->setVisible(true);
-    hide("inventory." + numbered("obj", k));
+    hide("inventory." + plat::numbered("obj", k));
     setOphide(true);
     if (pan) pan->setPosition(kPanelX, kPanelY);
     for (const auto& part : row->parts)
@@ -52,8 +52,8 @@ void Room25::closefunc(int j) {
         hide(row.panel);
         // A solve can take the item out of the strip while its panel is open: then its icon
         // stays hidden and there is nothing left to remove.
-        if (strip.inStrip(row.item)) {
-            auto* icon = find("inventory." + numbered("obj", row.item));
+        if (inStrip(slot, icon, row.item)) {
+            auto* icon = find("inventory." + plat::numbered("obj", row.item));
             if (icon) {
                 icon->setVisible(true);
                 restore(row.icon, icon);

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/display/Timeline.h"
+#include "roomkit/RoomProp.h"
 
 namespace plat {
 class Registry;
@@ -36,19 +36,15 @@ struct Prop25Script {
     const char* flag = nullptr;  // an animation's last frame sets it
 };
 
-class Prop25 : public plat::Timeline {
+class Prop25 : public roomkit::RoomProp<Room25> {
 public:
     Prop25(plat::Platform& platform, const Prop25Script& script);
 
 private:
     void enter(int frame);
-    void offer(const Pick& p, bool pressable);
+    void show(const Pick& p, bool pressable);
     const Prop25Script& script_;
 };
-
-// The room a prop or puzzle of levels 2 to 5 belongs to: its parent when it sits directly on a
-// view, otherwise the room in the shell's bgClip.
-Room25* room25Of(const plat::DisplayObject& o);
 
 // Registers each prop class of the scripts.
 void registerProps25(plat::Registry& registry, const std::vector<Prop25Script>& scripts);

@@ -1,6 +1,6 @@
 // The strip `inventory` of a room of levels 2 to 5: 15 slots in two pages of five, pick-up into
 // the first free slot, selection with the glow, removal with the gap closed.
-#include "rooms1to5/shared/Names.h"
+#include "platform/display/Names.h"
 #include "rooms1to5/shared/Room25.h"
 
 namespace rooms1to5 {
@@ -11,7 +11,7 @@ void Room25::prevArrow(bool on) { arrowLook(find("prev_inv"), find("prev_hit"), 
 
 void Room25::addfun(plat::Event& e) {
     auto* pick = e.currentTarget;
-    int k = numberAfter(pick->name(), "object");
+    int k = plat::numberAfter(pick->name(), "object").value_or(0);
     if (k < 1 || k > table_.items) return;
     pick->setVisible(false);
     n[k] = true;
@@ -23,21 +23,21 @@ void Room25::addinventory(int k) {
     if (table_.countedItem && k == 10 && gncount > 1) return;
     int space = getfreespace();
     if (space > kSlots) return;
-    strip.icon[k] = StripIcon{k, space};
+    icon[k] = StripIcon{k, space};
     placeobj(k);
 }
 
 int Room25::getfreespace() {
     for (int k = 1; k <= kSlots; ++k) {
-        if (strip.slot[k].free != 0) {
-            if (strip.slot[6].free == 0) {
+        if (slot[k].free != 0) {
+            if (slot[6].free == 0) {
                 nextArrow(false);
                 m2 = true;
             }
             continue;
         }
-        strip.slot[k].free = 1;
-        if (strip.slot[6].free == 1) {
+        slot[k].free = 1;
+        if (slot[6].free == 1) {
             m2 = false;
             if (!m1) nextArrow(true);
         }
@@ -47,23 +47,23 @@ int Room25::getfreespace() {
 }
 
 void Room25::placeobj(int k) {
-    int space = strip.icon[k].refid;
-    strip.slot[space].objectId = k;
+    int space = icon[k].refid;
+    slot[space].objectId = k;
     auto* inv = inventory();
     if (!inv) return;
-    auto* p = inv->child(numbered("pos", space));
-    if (auto* o = inv->child(numbered("obj", k)); o && p) o->setPosition(p->x(), p->y());
+    auto* p = inv->child(plat::numbered("pos", space));
+    if (auto* o = inv->child(plat::numbered("obj", k)); o && p) o->setPosition(p->x(), p->y());
 }
 
 void Room25::inventobjfun(plat::Event& e) {
     auto* o = e.currentTarget;
-    int k = numberAfter(o->name(), "obj");
+    int k = plat::numberAfter(o->name(), "obj").value_or(0);
     if (k < 1 || k > table_.items) return;
     auto* inv = inventory();
     if (!inv) return;
     clearGlows(*inv, table_.items);
     o->setGlow(glowVarh);
-    if (auto* p = inv->child(numbered("pos", strip.icon[k].refid))) p->setGlow(glowVarh);
+    if (auto* p = inv->child(plat::numbered("pos", icon[k].refid))) p->setGlow(glowVarh);
     dummyObjMc = o->weak();
     objvarfunc();
     if (!isZoomItem(k))
@@ -92,9 +92,9 @@ void Room25::moveinventory() {
 
 // An item that is not in the strip (never picked, or gone already) leaves nothing to remove.
 void Room25::removeItem(int k) {
-    if (!strip.inStrip(k)) return;
-    hide("inventory." + numbered("obj", k));
-    strip.slot[strip.icon[k].refid] = StripSlot{};
+    if (!inStrip(slot, icon, k)) return;
+    hide("inventory." + plat::numbered("obj", k));
+    slot[icon[k].refid] = StripSlot{};
     move_inv();
 }
 
@@ -104,23 +104,23 @@ void Room25::move_inv() {
     for (int pass = 0; pass < kSlots; ++pass) {
         int f = 0;
         for (int k = 1; k <= kSlots && f == 0; ++k)
-            if (strip.slot[k].free == 0) f = k;
-        if (strip.slot[6].free == 0) {
+            if (slot[k].free == 0) f = k;
+        if (slot[6].free == 0) {
             nextArrow(false);
             m2 = true;
         }
-        if (f > 0 && f < kSlots && strip.slot[f + 1].free == 1) {
-            if (int x = strip.itemIn(f + 1)) {
-                strip.slot[f] = StripSlot{1, x};
-                strip.icon[x].refid = f;
+        if (f > 0 && f < kSlots && slot[f + 1].free == 1) {
+            if (int x = itemIn(f + 1)) {
+                slot[f] = StripSlot{1, x};
+                icon[x].refid = f;
                 if (inv) {
-                    auto* p = inv->child(numbered("pos", f));
-                    if (auto* o = inv->child(numbered("obj", x)); o && p) o->setPosition(p->x(), p->y());
+                    auto* p = inv->child(plat::numbered("pos", f));
+                    if (auto* o = inv->child(plat::numbered("obj", x)); o && p) o->setPosition(p->x(), p->y());
                 }
-                strip.slot[f + 1] = StripSlot{};
+                slot[f + 1] = StripSlot{};
             }
         }
-        if (strip.slot[6].free == 1) {
+        if (slot[6].free == 1) {
             m2 = false;
             if (!m1) nextArrow(true);
         }
@@ -137,9 +137,9 @@ void Room25::movenext_inv(plat::Event&) {
     m1 = true;
     for (int k = 1; k <= kSlots; ++k) {
         if (k <= scount2)
-            slotTo(*inv, k, strip.itemIn(k), kParkX, kParkY);
+            slotTo(*inv, k, itemIn(k), kParkX, kParkY);
         else
-            slotTo(*inv, k, strip.itemIn(k), xpos[k - scount2], ypos[k - scount2]);
+            slotTo(*inv, k, itemIn(k), xpos[k - scount2], ypos[k - scount2]);
     }
 }
 
@@ -150,14 +150,14 @@ void Room25::moveprev_inv(plat::Event&) {
     nextArrow(!m2);
     m1 = false;
     scount3 = 0;
-    for (int k = 1; k <= kSlots; ++k) slotTo(*inv, k, strip.itemIn(k), xpos[k - scount3], ypos[k - scount3]);
+    for (int k = 1; k <= kSlots; ++k) slotTo(*inv, k, itemIn(k), xpos[k - scount3], ypos[k - scount3]);
     scount1 = 0;
 }
 
 // A green piece of level 5: the first puts item 10 into the strip, each shows on its icon.
 void Room25::greenfun(plat::Event& e) {
     auto* piece = e.currentTarget;
-    int k = numberAfter(piece->name(), "green");
+    int k = plat::numberAfter(piece->name(), "green").value_or(0);
     if (!table_.countedItem || k < 1 || k > 4) return;
     piece->setVisible(false);
     ++gncount;

@@ -1,7 +1,7 @@
 // Use targets, click-once targets and targets of several places. A wrong item, or none, changes
 // nothing and the held item stays held. Every delayed step runs in the room's scope and sets its
 // flag first; it moves its clip only while a view that holds the clip is shown.
-#include "rooms1to5/shared/Names.h"
+#include "platform/display/Names.h"
 #include "rooms1to5/shared/Room25.h"
 
 namespace rooms1to5 {
@@ -29,7 +29,7 @@ void Room25::useTarget(const UseRow& row) {
     if (row.later > 0) {
         later(kStepMs, [row = &row](Room25& r) {
             setFlag(r, row->flag);
-            if (auto* t = findTimeline(r, row->clip))
+            if (auto* t = r.findAs<plat::Timeline>(row->clip))
                 t->gotoAndStop(row->later);
             else if (row->endIfGone)
                 r.showView("end");
@@ -42,7 +42,7 @@ void Room25::useTarget(const UseRow& row) {
 }
 
 void Room25::placePress(const PlaceSet& set, plat::Event& e) {
-    int k = numberAfter(e.currentTarget->name(), "s");
+    int k = plat::numberAfter(e.currentTarget->name(), "s").value_or(0);
     for (const auto& p : set.places) {
         if (p.number != k || flagOn(p.flag) || !takeHeld(p.item)) continue;
         setFlag(*this, p.flag);

@@ -1,6 +1,6 @@
 // The views of a room of levels 2 to 5: the start step, the hot spots, the back stack, the
 // restores from the flags on every entry, and the end view's level-complete calls.
-#include "rooms1to5/shared/Names.h"
+#include "platform/display/Names.h"
 #include "rooms1to5/shared/Room25.h"
 #include "shell/Mainclass.h"
 
@@ -32,18 +32,8 @@ void Room25::mainView(const ViewRow& row) {
     stop();
     hide("panel_mc");
     pgappFunc("pg1");
-    auto* self = this;
-    auto arrow = [self](const char* path, const char* key, void (Room25::*fn)(plat::Event&)) {
-        std::weak_ptr<plat::DisplayObject> me = self->weak();
-        if (auto* a = self->find(path)) {
-            a->setHandCursor(true);
-            a->on(EventType::Press, key, [me, fn](plat::Event& e) {
-                if (auto r = me.lock()) (static_cast<Room25*>(r.get())->*fn)(e);
-            });
-        }
-    };
-    arrow("next_inv", "movenext_inv", &Room25::movenext_inv);
-    arrow("prev_inv", "moveprev_inv", &Room25::moveprev_inv);
+    hook(find("next_inv"), EventType::Press, "movenext_inv", &Room25::movenext_inv);
+    hook(find("prev_inv"), EventType::Press, "moveprev_inv", &Room25::moveprev_inv);
     for (const auto& h : row.hooks) hook(h.path, h.handler);
     restore(row.restores);
     if (row.extra) row.extra(*this);
@@ -61,51 +51,31 @@ void Room25::initfunction1() {
     if (!ini) {
         if (auto* inv = inventory()) {
             for (int k = 1; k <= kSlots; ++k) {
-                if (auto* p = inv->child(numbered("pos", k))) {
+                if (auto* p = inv->child(plat::numbered("pos", k))) {
                     xpos[k] = p->x();
                     ypos[k] = p->y();
                 }
-                strip.slot[k] = StripSlot{};
+                slot[k] = StripSlot{};
             }
         }
         ini = true;
     }
-    std::weak_ptr<plat::DisplayObject> me = weak();
-    for (int k = 1; k <= table_.items; ++k) {
-        auto* o = find("inventory." + numbered("obj", k));
-        if (!o) continue;
-        o->setHandCursor(true);
-        o->on(EventType::Press, "inventobjfun", [me](plat::Event& e) {
-            if (auto r = me.lock()) static_cast<Room25&>(*r).inventobjfun(e);
-        });
-    }
+    for (int k = 1; k <= table_.items; ++k)
+        hook(find("inventory." + plat::numbered("obj", k)), EventType::Press, "inventobjfun", &Room25::inventobjfun);
 }
 
 void Room25::fun1() {
-    std::weak_ptr<plat::DisplayObject> me = weak();
-    for (int k = 1; k <= table_.hotSpots; ++k) {
-        auto* o = child(numbered("hit", k));
-        if (!o) continue;
-        o->setHandCursor(true);
-        o->on(EventType::Press, "startfun1", [me](plat::Event& e) {
-            if (auto r = me.lock()) static_cast<Room25&>(*r).startfun1(e);
-        });
-    }
+    for (int k = 1; k <= table_.hotSpots; ++k)
+        hook(child(plat::numbered("hit", k)), EventType::Press, "startfun1", &Room25::startfun1);
 }
 
 void Room25::closeView(const ViewRow& row) {
     if (row.back) backArray.emplace_back(row.back);
     pgappFunc(row.label);
-    std::weak_ptr<plat::DisplayObject> me = weak();
-    if (auto* b = find("back_btn")) {
-        b->setHandCursor(true);
-        b->on(EventType::Click, "back_fun", [me](plat::Event& e) {
-            if (auto r = me.lock()) static_cast<Room25&>(*r).back_fun(e);
-        });
-    }
+    hook(find("back_btn"), EventType::Click, "back_fun", &Room25::back_fun);
     if (row.sets)
         if (bool* f = flag(row.sets)) *f = true;
-    for (int k : row.spots) hook(numbered("hits", k), "zoomshot2");
+    for (int k : row.spots) hook(plat::numbered("hits", k), "zoomshot2");
     for (const auto& h : row.hooks) hook(h.path, h.handler);
     restore(row.restores);
     if (row.extra) row.extra(*this);
@@ -114,7 +84,7 @@ void Room25::closeView(const ViewRow& row) {
 void Room25::restore(const std::vector<Restore>& rows, plat::DisplayObject* under) {
     for (const auto& r : rows) {
         if (!flagOn(r.flag)) continue;
-        plat::DisplayObject* o = under ? (*r.path ? findPath(*under, r.path) : under) : find(r.path);
+        plat::DisplayObject* o = under ? (*r.path ? under->find(r.path) : under) : find(r.path);
         if (!o) continue;
         if (r.frame == kHide)
             o->setVisible(false);
@@ -126,11 +96,13 @@ void Room25::restore(const std::vector<Restore>& rows, plat::DisplayObject* unde
 }
 
 void Room25::startfun1(plat::Event& e) {
-    if (const char* to = entry(table_.bg1array, numberAfter(e.currentTarget->name(), "hit"))) showView(to);
+    if (const char* to = entry(table_.bg1array, plat::numberAfter(e.currentTarget->name(), "hit").value_or(0)))
+        showView(to);
 }
 
 void Room25::zoomshot2(plat::Event& e) {
-    if (const char* to = entry(table_.zoomarray, numberAfter(e.currentTarget->name(), "hits"))) showView(to);
+    if (const char* to = entry(table_.zoomarray, plat::numberAfter(e.currentTarget->name(), "hits").value_or(0)))
+        showView(to);
 }
 
 void Room25::back_fun(plat::Event&) {

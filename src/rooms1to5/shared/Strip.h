@@ -4,9 +4,7 @@
 // selection glow, the park point of the slots before the page shown, and the few moves that
 // every strip makes on its slot and icon clips.
 
-#include <array>
-#include <string_view>
-
+#include "platform/Family.h"
 #include "platform/display/DisplayObject.h"
 
 namespace rooms1to5 {
@@ -27,27 +25,13 @@ inline constexpr double kParkX = 0.45, kParkY = -428.6;
 // The selection glow `glowVarh`: white, fully opaque, blur 7 and 7, strength 7, quality 7.
 inline const plat::Glow glowVarh{0xFFFFFF, 7, 7, 7, 7, 7};
 
-// The slot and icon records of a strip of `Slots` slots and `Items` icons, one-based.
+// True while item n sits in the slot its icon names.
 template <int Slots, int Items>
-struct StripRecords {
-    static constexpr int kSlots = Slots;
-    static constexpr int kItems = Items;
-    std::array<StripSlot, Slots + 1> slot{};
-    std::array<StripIcon, Items + 1> icon{};
-
-    // True while item n sits in the slot its icon names.
-    bool inStrip(int n) const {
-        if (n < 1 || n > Items) return false;
-        int k = icon[n].refid;
-        return k >= 1 && k <= Slots && slot[k].free == 1 && slot[k].objectId == n;
-    }
-    // The item in slot k, 0 for none (or a slot outside the strip).
-    int itemIn(int k) const {
-        if (k < 1 || k > Slots) return 0;
-        int m = slot[k].objectId;
-        return m >= 1 && m <= Items ? m : 0;
-    }
-};
+bool inStrip(const plat::Family<StripSlot, Slots>& slot, const plat::Family<StripIcon, Items>& icon, int n) {
+    if (!icon.holds(n)) return false;
+    int k = icon[n].refid;
+    return slot.holds(k) && slot[k].free == 1 && slot[k].objectId == n;
+}
 
 // An arrow is enabled at alpha 1 with its blocker hidden, disabled at alpha 0.58 with its
 // blocker shown over it.
