@@ -55,7 +55,7 @@ void enterCode(Puzzles25Fixture& f, const DialRow& row) {
 void expectSolved(Puzzles25Fixture& f, const DialRow& row, bool viewLeft) {
     EXPECT_TRUE(flag(f, row.solve.result));
     if (row.solve.removal > 0) {
-        EXPECT_FALSE(f.room().strip.inStrip(row.solve.removal));
+        EXPECT_FALSE(f.room().inStrip(row.solve.removal));
         EXPECT_FALSE(f.room().mi[static_cast<std::size_t>(row.solve.removal)]);
     }
     if (row.solve.view) {
@@ -149,7 +149,7 @@ TEST(DialLocks, GateIsReadAtTheCompletingPress) {
         EXPECT_EQ(frameOf(f, row.className, 2), row.all2[2]);
         EXPECT_FALSE(flag(f, row.solve.result));
         if (row.solve.removal > 0) {
-            EXPECT_TRUE(f.room().strip.inStrip(row.solve.removal));
+            EXPECT_TRUE(f.room().inStrip(row.solve.removal));
         }
         f.wait(1);
         expectSolved(f, row, false);
@@ -252,7 +252,7 @@ TEST(LampOrder, EightOrdersOpenTheBox) {
         EXPECT_FALSE(p.f.room().ph[13]);
         p.f.wait(100);
         EXPECT_TRUE(p.f.room().ph[13]);
-        EXPECT_FALSE(p.f.room().strip.inStrip(8));
+        EXPECT_FALSE(p.f.room().inStrip(8));
         EXPECT_EQ(p.f.find("b_box")->currentFrame(), 2);
     }
 }

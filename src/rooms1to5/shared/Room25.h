@@ -53,6 +53,8 @@ public:
     // True while every flag of a '+'-joined list of names holds, or is false for a name after '!'
     // (an unknown name never holds).
     bool flagOn(std::string_view names);
+    // True while item k sits in the strip.
+    bool inStrip(int k) const { return rooms1to5::inStrip(slot, icon, k); }
     // Removes every item whose removal request is set.
     void moveinventory();
     // Shows the view; the view already shown runs its script again.

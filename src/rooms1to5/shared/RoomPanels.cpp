@@ -52,7 +52,7 @@ void Room25::closefunc(int j) {
         hide(row.panel);
         // A solve can take the item out of the strip while its panel is open: then its icon
         // stays hidden and there is nothing left to remove.
-        if (inStrip(slot, icon, row.item)) {
+        if (inStrip(row.item)) {
             auto* icon = find("inventory." + plat::numbered("obj", row.item));
             if (icon) {
                 icon->setVisible(true);

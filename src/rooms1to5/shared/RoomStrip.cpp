@@ -92,7 +92,7 @@ void Room25::moveinventory() {
 
 // An item that is not in the strip (never picked, or gone already) leaves nothing to remove.
 void Room25::removeItem(int k) {
-    if (!inStrip(slot, icon, k)) return;
+    if (!inStrip(k)) return;
     hide("inventory." + plat::numbered("obj", k));
     slot[icon[k].refid] = StripSlot{};
     move_inv();
