@@ -1,5 +1,6 @@
 #include "rooms6to10/Register.h"
 
+#include "rooms6to10/level10/level10.h"
 #include "rooms6to10/level6/level6.h"
 #include "rooms6to10/shared/SharedProps.h"
 #include "rooms6to10/shared/puzzles/RegisterPuzzles.h"
@@ -10,6 +11,7 @@ void registerClasses(plat::Registry& registry) {
     registerSharedProps(registry);
     registerPuzzles(registry);
     registerLevel6(registry);
+    registerLevel10(registry);
 }
 
 }  // namespace rooms6to10

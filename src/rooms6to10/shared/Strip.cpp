@@ -13,8 +13,8 @@ constexpr double kParkX = 0.45, kParkY = -428.6;
 
 }  // namespace
 
-Strip::Strip(plat::DisplayObject& room, StripNames names, int items)
-    : room_(room), names_(names), items_(items), icon_(static_cast<std::size_t>(items) + 1) {}
+Strip::Strip(plat::DisplayObject& room, StripNames names, int items, StripRules rules)
+    : room_(room), names_(names), rules_(rules), items_(items), icon_(static_cast<std::size_t>(items) + 1) {}
 
 plat::DisplayObject* Strip::stripClip() const { return room_.child(std::string(names_.strip)); }
 
@@ -40,7 +40,7 @@ void Strip::nextArrow(bool enabled, double disabledAlpha) {
 }
 
 void Strip::prevArrow(bool enabled) {
-    if (auto* a = room_.child(std::string(names_.prev))) a->setAlpha(enabled ? 1 : 0.5);
+    if (auto* a = room_.child(std::string(names_.prev))) a->setAlpha(enabled ? 1 : rules_.offAlpha);
     if (auto* b = room_.child(std::string(names_.prevHit))) b->setVisible(!enabled);
 }
 
@@ -129,8 +129,8 @@ void Strip::checkout() {
         inVar1 = false;
         nextArrow(false);
     }
-    // Slot 5, not 6: a full first page offers the next one.
-    if (used(5)) {
+    // Slot 5 in most rooms, not 6: a full first page offers the next one.
+    if (used(rules_.offerSlot)) {
         inVar1 = true;
         nextArrow(true);
     }

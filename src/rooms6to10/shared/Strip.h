@@ -18,6 +18,12 @@ struct StripNames {
     std::string_view prevHit = "prev_hit";
 };
 
+// What a room changes of the strip's rules.
+struct StripRules {
+    double offAlpha = 0.5;  // the look of a disabled arrow, where no rule names its own
+    int offerSlot = 5;      // the slot whose item makes checkout offer the next page
+};
+
 // The inventory strip: 30 slots ("pos" + k), item icons ("obj" + N), five slots in view;
 // pick-up into the first empty slot, gap closing after every pick-up and removal, paging by
 // five with the next-page state. The clips are the room's lasting children, found by name.
@@ -33,7 +39,7 @@ public:
         int refid = 0;  // the slot it stands in; kept after the item leaves
     };
 
-    Strip(plat::DisplayObject& room, StripNames names, int items);
+    Strip(plat::DisplayObject& room, StripNames names, int items, StripRules rules = {});
 
     int items() const { return items_; }
     // Slot k and icon n, or null for a number outside the strip.
@@ -66,13 +72,15 @@ public:
 
 private:
     bool used(int k) const { return slot_[k].free == 1; }  // false outside 1..30
-    void nextArrow(bool enabled, double disabledAlpha = 0.5);
+    void nextArrow(bool enabled) { nextArrow(enabled, rules_.offAlpha); }
+    void nextArrow(bool enabled, double disabledAlpha);
     void prevArrow(bool enabled);
     void slotTo(int k, double x, double y);
     void home(int k, int at);
 
     plat::DisplayObject& room_;
     StripNames names_;
+    StripRules rules_;
     int items_;
     plat::Family<Slot, kSlots> slot_;
     std::vector<Icon> icon_;  // obj1..objK at 1..K
