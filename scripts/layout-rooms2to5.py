@@ -356,7 +356,7 @@ def level3():
                                     children=[pick(6, "crowbar", 50, 110, frames=(2, 2))])
     S["l3Rbox"] = container(2, ["little case: shut - press it", "little case: open"], w=300, h=220, fill=STONE,
                             children=[pick(3, "brass key", 80, 150, frames=(2, 2))])
-    S["l3Box"] = container(2, ["dial box: 25 dials", "dial box: open"], w=620, h=330, fill=STONE, children=[
+    S["l3Box"] = container(2, ["", "dial box: open"], w=620, h=390, fill=STONE, children=[
         place("lev3_puz4", symbol="lev3_puz4", x=10, y=10, frames=(1, 1)),
         pick(2, "key", 240, 250, frames=(2, 2))])
     for name, states, n in [("l3FarNumber", ["number drawer: locked", "number drawer: open"], 2),
@@ -381,9 +381,9 @@ def level3():
     S["l3Panel4"] = {"look": panel_look("item 9: the little case"), "children": [
         place("rbox", symbol="l3Rbox", x=-150, y=-140, **{"class": "BGSHB_2931"}), close_btn(4)]}
     S["l3Panel5"] = {"look": panel_look(""), "children": [
-        place(lk=look(560, 36, "lid: 4 2 2 5 6 3 5 4 6 2 5 6 2 3 4 2 3 6 4 5 6 4 5 2 3", fill="#c8c0a0",
-                      size=13), x=-320, y=-212),
-        place("box_mc", symbol="l3Box", x=-310, y=-165, **{"class": "fyu_copy2_2791"}), close_btn(5)]}
+        place(lk=look(560, 32, "lid: 4 2 2 5 6 3 5 4 6 2 5 6 2 3 4 2 3 6 4 5 6 4 5 2 3", fill="#c8c0a0",
+                      size=13), x=-320, y=-214),
+        place("box_mc", symbol="l3Box", x=-310, y=-180, **{"class": "fyu_copy2_2791"}), close_btn(5)]}
 
     names = ["door key", "key", "brass key", "small key", "card", "crowbar", "book", "lamp chart", "little case",
              "dial box"]
@@ -427,19 +427,19 @@ def level3():
     def note(text):
         return place(lk=look(600, 260, text, fill="#c8c0a0", outline="#000000", size=18), x=200, y=160)
 
-    def table_view(name, sym, hits, lock):
-        return [place("table", symbol={"children": [place(name, symbol=sym)]}, x=300, y=120),
+    def table_view(name, sym, cls, hits, lock):
+        return [place("table", symbol={"children": [holder_as(name, sym, cls)]}, x=300, y=120),
                 spot(hits, lock, 300, 310, w=240)]
 
     r.view("s1", "a note", [note("note: the number lock reads 5 4 3 6")])
-    r.view("s2", "the table's number drawer", table_view("num_drw", "l3NumberDrawer", "hits1", "lock of the drawer"))
+    r.view("s2", "the table's number drawer", table_view("num_drw", "l3NumberDrawer", "jhger_1664", "hits1", "lock of the drawer"))
     r.view("s3", "the number lock", [place("lev3_puz1", symbol="lev3_puz1", x=180, y=120)])
     r.view("s4", "the small chest", [place("drw_mc", symbol="jytuyt_2533", x=300, y=140)])
-    r.view("s5", "the table's letter drawer", table_view("let_drw", "l3LetterDrawer", "hits2", "lock of the drawer"))
+    r.view("s5", "the table's letter drawer", table_view("let_drw", "l3LetterDrawer", "jyujtr_2812", "hits2", "lock of the drawer"))
     r.view("s6", "the letter lock", [place("lev3_puz2", symbol="lev3_puz2", x=180, y=120)])
     r.view("s7", "the key drawer", [place("key_drw", symbol="_uyky_2815", x=300, y=140)])
     r.view("s8", "the 2nd table's drawer", [
-        place("table_mc", symbol={"children": [place("num_drw", symbol="l3SecondDrawer")]}, x=300, y=120),
+        place("table_mc", symbol={"children": [holder_as("num_drw", "l3SecondDrawer", "BHFDhgsgbd_2874")]}, x=300, y=120),
         spot("hits3", "lock of the drawer", 300, 310, w=240)])
     r.view("s9", "the 2nd number lock", [place("lev3_puz3", symbol="lev3_puz3", x=180, y=120)])
     r.view("s10", "the 2nd table's top drawer", [
@@ -860,8 +860,8 @@ def write(name, symbols):
 if __name__ == "__main__":
     write("rooms2to5.json", shared())
     write("level2.json", level2())
+    write("level3.json", level3())
     if "--all" in sys.argv:
-        write("level3.json", level3())
         write("level4.json", level4())
         write("level5.json", level5())
     sys.exit(0)
