@@ -114,6 +114,31 @@ TEST_F(Level6Room, TablesNameOnlyFlagsTheRoomHas) {
     for (const auto& n : names) EXPECT_NE(room->flag(n), nullptr) << n;
 }
 
+TEST_F(Level6Room, FirstLooksUntilTheStartAndAfter) {
+    auto fresh = std::dynamic_pointer_cast<Room69>(platform->createByName("level6"));
+    platform->stage->addChild(fresh);
+    // Nothing takes a press before the start has set up the slots.
+    EXPECT_TRUE(fresh->find("stop_mc")->visible());
+    platform->clock.runDue();
+    EXPECT_FALSE(fresh->find("stop_mc")->visible());
+    EXPECT_FALSE(fresh->find("panel_stop")->visible());
+    EXPECT_TRUE(fresh->find("back_btn")->visible());
+    for (const char* arrow : {"next_inv", "prev_inv"}) EXPECT_DOUBLE_EQ(fresh->find(arrow)->alpha(), 0.5) << arrow;
+    for (const char* blocker : {"next_hit", "prev_hit"}) EXPECT_TRUE(fresh->find(blocker)->visible()) << blocker;
+    for (int j = 1; j <= 7; ++j) {
+        auto* panel = fresh->find("panel" + std::to_string(j) + "_mc");
+        ASSERT_TRUE(panel) << j;
+        EXPECT_EQ(panel->x(), -1037) << j;
+        EXPECT_LT(panel->boundsIn(nullptr).x + panel->boundsIn(nullptr).w, 0) << j;  // off the screen
+    }
+    for (int n = 1; n <= 14; ++n) {
+        plat::Rect b = fresh->find("invent.obj" + std::to_string(n))->boundsIn(nullptr);
+        EXPECT_LT(b.y + b.h, 0) << n;  // unpicked icons wait out of sight
+    }
+    EXPECT_TRUE(fresh->gameStart);
+    EXPECT_NE(log.str().find("trace generateRandom(4, 7):"), std::string::npos);
+}
+
 TEST_F(Level6Room, EveryWiredClipTakesItsTap) {
     everyView("fresh");
     // The containers open: their pick clips and the views behind the solved locks.
