@@ -861,7 +861,7 @@ if __name__ == "__main__":
     write("rooms2to5.json", shared())
     write("level2.json", level2())
     write("level3.json", level3())
+    write("level4.json", level4())
     if "--all" in sys.argv:
-        write("level4.json", level4())
         write("level5.json", level5())
     sys.exit(0)
