@@ -139,6 +139,35 @@ TEST_F(Level6Room, FirstLooksUntilTheStartAndAfter) {
     EXPECT_NE(log.str().find("trace generateRandom(4, 7):"), std::string::npos);
 }
 
+// Presses the room never wires: a name without a number, or a number without a row.
+TEST_F(Level6Room, NamesWithoutANumberOrARowChangeNothing) {
+    struct Case {
+        const char* name;
+        void (Room69::*handler)(plat::Event&);
+    };
+    const Case cases[] = {
+        {"nce13", &Room69::hitfun},   {"nce0", &Room69::hitfun},          {"nce07", &Room69::hitfun},
+        {"object", &Room69::addfun},  {"objectx", &Room69::addfun},       {"object31", &Room69::addfun},
+        {"object", &Room69::addfun1}, {"obj", &Room69::selectfn},         {"hitobj", &Room69::hitfunction},
+        {"obj99", &Room69::selectfn}, {"hitobj99", &Room69::hitfunction},
+    };
+    for (const auto& c : cases) {
+        auto clip = std::make_shared<plat::DisplayObject>(*platform);
+        clip->setName(c.name);
+        room->addChild(clip);
+        plat::Event e{plat::EventType::Press, clip.get(), clip.get(), {}};
+        (room.get()->*c.handler)(e);
+        EXPECT_EQ(room->currentLabel(), "bg1") << c.name;
+        EXPECT_EQ(room->strip.slotAt(1)->free, 0) << c.name;
+        EXPECT_EQ(room->ggcout, 0) << c.name;
+        EXPECT_FALSE(room->panelvar1) << c.name;
+        room->removeChild(clip.get());
+    }
+    room->freefun(0);
+    room->freefun(4);  // level 6 has freefun1..freefun3
+    EXPECT_FALSE(room->isSet("fr44"));
+}
+
 TEST_F(Level6Room, EveryWiredClipTakesItsTap) {
     everyView("fresh");
     // The containers open: their pick clips and the views behind the solved locks.

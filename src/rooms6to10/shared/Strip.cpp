@@ -55,12 +55,12 @@ void Strip::cacheHomes() {
 }
 
 void Strip::addstore(int n) {
+    Icon* i = iconAt(n);
+    if (!i) return;  // an item without an icon takes no slot
     space = getspace();
-    if (Icon* i = iconAt(n)) {
-        i->refid = space;
-        i->id = n;
-        pobj(n);
-    }
+    i->refid = space;
+    i->id = n;
+    pobj(n);
 }
 
 int Strip::getspace() {
