@@ -689,7 +689,7 @@ def level5():
                                   green=True, fill=STONE)
     S["hsgsd_1753"] = container(2, ["photo: press it", "photo: turned over"], fill=STONE,
                                 children=[pick(3, "green piece", 50, 110, frames=(2, 2), prefix="green")])
-    S["vgyicopy2_1689"] = press_holder(["chest: lid shut", "chest: lid open"], 4, "green piece")
+    S["vgyicopy2_1689"] = press_holder(["chest: lid shut", "chest: lid open"], 4, "green piece", green=True)
     S["l5CupboardDoor"] = container(2, ["cupboard door: locked", "cupboard door: open"],
                                     children=[pick(4, "shell", 50, 110, frames=(2, 2))])
     S["l5PuzDoor"] = container(2, ["picture door: locked", "picture door: open"],
@@ -862,6 +862,5 @@ if __name__ == "__main__":
     write("level2.json", level2())
     write("level3.json", level3())
     write("level4.json", level4())
-    if "--all" in sys.argv:
-        write("level5.json", level5())
+    write("level5.json", level5())
     sys.exit(0)

@@ -14,6 +14,7 @@ void registerRooms25(plat::Registry& registry) {
         {"level2", level2Table, level2Props},
         {"level3", level3Table, level3Props},
         {"level4", level4Table, level4Props},
+        {"level5", level5Table, level5Props},
     };
     for (const auto& r : rooms) {
         registry.add(r.name, [t = r.table](plat::Platform& p) { return std::make_shared<Room25>(p, t()); });
