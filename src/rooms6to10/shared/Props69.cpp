@@ -33,6 +33,15 @@ void Prop69::enter(int frame) {
     room->run(f.acts, *this);
 }
 
+std::map<int, PropFrame> timedSteps(int last, std::vector<Act> end, std::vector<Act> rest) {
+    std::map<int, PropFrame> frames;
+    if (!rest.empty()) frames[1] = {.acts = std::move(rest)};
+    for (int f = 2; f < last; ++f) frames[f] = {.step = f + 1};
+    end.insert(end.begin(), blocker(false));
+    frames[last] = {.acts = std::move(end)};
+    return frames;
+}
+
 void registerProps(plat::Registry& registry, const std::vector<PropClass>& classes) {
     for (const auto& c : classes)
         registry.add(std::string(c.className),

@@ -7,12 +7,6 @@ namespace rooms6to10 {
 
 namespace {
 
-// Step frames 2, 3 and 4 under the input blocker; the last frame 5 lifts it.
-std::map<int, PropFrame> steps(std::vector<Act> last) {
-    last.insert(last.begin(), blocker(false));
-    return {{2, {.step = 3}}, {3, {.step = 4}}, {4, {.step = 5}}, {5, {.acts = std::move(last)}}};
-}
-
 // A display preset: child "s" + k shows frames[k - 1].
 PropClass preset(std::string_view name, std::vector<int> frames, bool stops, bool plays = false) {
     std::vector<Act> acts;
@@ -31,9 +25,9 @@ const std::vector<PropClass>& sharedProps() {
         {"dfhgjklk_900", {{2, {.acts = {pick("object4", 4)}}}}},
         {"davgfhghj__1084", {{2, {.acts = {pick("object6", 6)}}}}},
         {"fbgdfhjtkju_966", {{5, {.acts = {pick("object3", 3)}}}}},
-        {"jhgfds_1181", steps({pick("object3", 3)})},
-        {"kjhgfds_1182", steps({pick("object3", 3)})},
-        {"gthkujlkil_1125", steps({})},
+        {"jhgfds_1181", timedSteps(5, {pick("object3", 3)})},
+        {"kjhgfds_1182", timedSteps(5, {pick("object3", 3)})},
+        {"gthkujlkil_1125", timedSteps(5, {})},
         {"dcgfvsdhgtjj_928", {{2, {.acts = {when("v5", hide("object5"))}}}}},
         {"fghgj_1242", {{1, {.acts = {link("bok", {set("hhg"), go("", 2)})}}}}},
         {"jkyuk_622", {}},
