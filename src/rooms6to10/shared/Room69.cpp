@@ -220,8 +220,12 @@ void Room69::closePanel(int number) {
     run(row->close, *this);
     bool done = !row->done.empty() && isSet(row->done);
     if (!done) {
+        if (row->keepsIcon && !strip.holds(row->item)) {
+            strip.addstore(row->item);
+            strip.move_inv();
+        }
         // A puzzle in the panel may have taken the item meanwhile: then its icon stays hidden.
-        if (auto* icon = strip.iconClip(row->item); icon && (row->keepsIcon || strip.holds(row->item))) {
+        if (auto* icon = strip.iconClip(row->item); icon && strip.holds(row->item)) {
             icon->setVisible(true);
             icon->setGlow(std::nullopt);
         }

@@ -91,7 +91,7 @@ struct View {
 // (frames of the icon and the content from the flags), then shows the icon again while `done`
 // is false, or removes the item once (guard) when it is true; without `done` it always shows it.
 // The icon comes back only while the item still holds its slot, unless `keepsIcon`: then a
-// puzzle that took the item leaves its icon, the one way back into the panel.
+// close puts the item a puzzle took back into the strip, its icon the one way into the panel.
 struct Panel {
     int number;
     int item;
