@@ -1,5 +1,11 @@
 #pragma once
 
+// A room of levels 6 to 9 is a RoomDef and a table of PropClass rows (Props69.h): its views
+// with the steps each entry runs, its main hot spots, zoom panels and their closes, use rows
+// and removals, all as lists of Acts; the odd step no act says is a Call. Its layout file
+// places the views' clips, the lasting clips (strip, arrows and blockers, back button,
+// blockers, panels) and the puzzles by their class names.
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -117,7 +123,8 @@ struct Removal {
     std::vector<int> items;
 };
 
-// Everything that makes one room of levels 6 to 9 what it is.
+// Everything that makes one room of levels 6 to 9 what it is. It outlives its rooms: their
+// links keep acts of it.
 struct RoomDef {
     int level;                               // 6..9: tId, timerFunc, scoreFunc of that level
     int frames;                              // views: frame 1 "bg1", frame k + 1 "sk"
