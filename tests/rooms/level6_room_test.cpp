@@ -168,6 +168,24 @@ TEST_F(Level6Room, NamesWithoutANumberOrARowChangeNothing) {
     EXPECT_FALSE(room->isSet("fr44"));
 }
 
+TEST_F(Level6Room, ARemovalCallTakesItsItemOnceAndDropsItsHold) {
+    for (int n : {13, 7, 2}) {
+        room->strip.addstore(n);
+        room->strip.move_inv();
+    }
+    room->dummy = 7;  // held, as an icon selected while a panel is open
+    room->freefun(2);
+    EXPECT_EQ(room->dummy, 0);
+    EXPECT_FALSE(room->find("invent.obj7")->visible());
+    EXPECT_EQ(room->strip.slotAt(2)->objId, 2);
+    room->freefun(2);
+    room->freefun(1);
+    room->freefun(1);
+    EXPECT_EQ(room->strip.slotAt(1)->objId, 2);
+    EXPECT_EQ(room->strip.slotAt(2)->free, 0);
+    EXPECT_TRUE(room->isSet("fr45") && room->isSet("fr44"));
+}
+
 TEST_F(Level6Room, EveryWiredClipTakesItsTap) {
     everyView("fresh");
     // The containers open: their pick clips and the views behind the solved locks.
