@@ -186,6 +186,22 @@ TEST_F(Level6Room, ARemovalCallTakesItsItemOnceAndDropsItsHold) {
     EXPECT_TRUE(room->isSet("fr45") && room->isSet("fr44"));
 }
 
+// The laptop opened by its own press shows its lock screen only; the clue that gates the
+// chest's lock comes with its third frame, which the room shows once the laptop's lock is open.
+TEST_F(Level6Room, TheLaptopsPressSetsNoFlag) {
+    room->showView("s16");
+    auto* llp = room->find("lap.llp");
+    ASSERT_TRUE(llp);
+    plat::Event e{plat::EventType::Press, llp, llp, {}};
+    llp->runListeners(e);
+    EXPECT_EQ(room->clip("lap")->currentFrame(), 2);
+    EXPECT_FALSE(room->isSet("hoii"));
+    *room->flag("aa3") = true;
+    room->showView("s17");
+    EXPECT_EQ(room->clip("lap")->currentFrame(), 3);
+    EXPECT_TRUE(room->isSet("hoii"));
+}
+
 TEST_F(Level6Room, EveryWiredClipTakesItsTap) {
     everyView("fresh");
     // The containers open: their pick clips and the views behind the solved locks.

@@ -49,7 +49,7 @@ struct StripRoom {
     Strip strip;
 };
 
-enum class Step { Next, Prev, RemoveLast };
+enum class Step { Next, Prev, RemoveLast, PickSix };
 
 struct ArrowCase {
     const char* what;
@@ -89,6 +89,13 @@ TEST(Strip69, ArrowsFollowTheItemsAndThePage) {
          0.5,
          true},
         {"previous on page 0 does nothing", 6, {Step::Prev}, 0, true, 1, false},
+        {"page 1 entered with slot 6 empty stays shut to later pick-ups",
+         5,
+         {Step::Next, Step::PickSix},
+         1,
+         false,
+         0.5,
+         true},
     };
     for (const auto& c : cases) {
         StripRoom f;
@@ -98,6 +105,11 @@ TEST(Strip69, ArrowsFollowTheItemsAndThePage) {
             if (s == Step::Next) f.strip.movenext_inv();
             if (s == Step::Prev) f.strip.moveprev_inv();
             if (s == Step::RemoveLast) f.strip.remove({last--});
+            if (s == Step::PickSix)
+                for (int k = 0; k < 6; ++k) {
+                    f.strip.addstore(++last);
+                    f.strip.move_inv();
+                }
         }
         EXPECT_EQ(f.strip.scount1, c.page) << c.what;
         EXPECT_EQ(!f.nextBlocked(), c.nextOn) << c.what;
