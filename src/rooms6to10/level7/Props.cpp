@@ -11,7 +11,9 @@ std::map<int, PropFrame> farView(int frame, std::string_view picture, std::strin
     return {{frame, {.acts = {when(picked, hide(picture))}}}};
 }
 
-const std::vector<PropClass>& props() {
+}  // namespace
+
+const std::vector<PropClass>& level7Props() {
     static const std::vector<PropClass> table = {
         // The table drawer on "s2".
         {"gjhfjhjkk_396", {{2, {.acts = {pick("object8", 8)}}}}},
@@ -45,11 +47,9 @@ const std::vector<PropClass>& props() {
     return table;
 }
 
-}  // namespace
-
 void registerLevel7(plat::Registry& registry) {
     registry.add<level7>("level7");
-    registerProps(registry, props());
+    registerProps(registry, level7Props());
 }
 
 }  // namespace rooms6to10

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "rooms6to10/shared/Props69.h"
 #include "rooms6to10/shared/Room69.h"
 
 namespace plat {
@@ -16,6 +19,7 @@ public:
 };
 
 const RoomDef& level7Def();
+const std::vector<PropClass>& level7Props();
 // Registers level 7 and the props of its views and panels.
 void registerLevel7(plat::Registry& registry);
 
