@@ -23,6 +23,16 @@ protected:
         roomPtr = std::dynamic_pointer_cast<Room25>(platform.createByName("level2"));
         platform.stage->addChild(roomPtr);
     }
+    // Plays another room of the family from here on.
+    void use(const char* level) {
+        platform.stage->removeChild(roomPtr.get());
+        roomPtr = std::dynamic_pointer_cast<Room25>(platform.createByName(level));
+        platform.stage->addChild(roomPtr);
+    }
+    void select(int k) {
+        auto e = pressOn(room().find("inventory.obj" + std::to_string(k)));
+        room().inventobjfun(e);
+    }
     static plat::PlatformOptions options() {
         plat::PlatformOptions o;
         o.out = &log;
@@ -35,7 +45,7 @@ protected:
         clip->setName(name);
         room().addChild(clip);
         auto e = pressOn(clip.get());
-        room().addfun(e);
+        name.starts_with("green") ? room().greenfun(e) : room().addfun(e);
     }
     void pickAll(const std::vector<int>& items) {
         for (int k : items) pick("object" + std::to_string(k));
@@ -179,6 +189,62 @@ TEST_F(Room25Test, FlagsByName) {
     EXPECT_TRUE(room().flagOn("ph13+!ph14"));
     EXPECT_FALSE(room().flagOn("ph13+ph14"));
     EXPECT_FALSE(room().flagOn("!nothing"));
+}
+
+TEST_F(Room25Test, AUseClearsEveryGlowInLevelsTwoAndThreeOnly) {
+    struct Case {
+        const char* level;
+        bool slotKeepsGlow;
+    };
+    for (const Case& c : {Case{"level2", false}, Case{"level3", false}, Case{"level4", true}, Case{"level5", true}}) {
+        SCOPED_TRACE(c.level);
+        use(c.level);
+        pickAll({1, 2, 3});
+        select(2);
+        ASSERT_TRUE(room().takeHeld(2));
+        EXPECT_EQ(slots(), (std::vector<int>{1, 3}));
+        EXPECT_EQ(at("inventory.pos2").glow().has_value(), c.slotKeepsGlow);  // item 3 now stands on it
+        EXPECT_FALSE(room().h[2]);
+        EXPECT_FALSE(room().takeHeld(2));
+    }
+}
+
+TEST_F(Room25Test, HotSpotNumbersOutsideTheirTableShowNothing) {
+    use("level4");
+    struct Case {
+        const char* name;
+        bool inView;  // an in-view spot (hits), else a main-view one (hit)
+    };
+    for (const Case& c : {Case{"hits10", true}, Case{"hits0", true}, Case{"hits", true}, Case{"hit16", false},
+                          Case{"hit", false}, Case{"hit01", false}}) {
+        SCOPED_TRACE(c.name);
+        auto spot = std::make_shared<plat::DisplayObject>(platform);
+        spot->setName(c.name);
+        room().addChild(spot);
+        auto e = pressOn(spot.get());
+        c.inView ? room().zoomshot2(e) : room().startfun1(e);
+        EXPECT_EQ(room().currentLabel(), "pg1");
+        room().removeChild(spot.get());
+    }
+    auto nine = std::make_shared<plat::DisplayObject>(platform);
+    nine->setName("hits9");
+    room().addChild(nine);
+    auto e = pressOn(nine.get());
+    room().zoomshot2(e);
+    EXPECT_EQ(room().currentLabel(), "s4");
+}
+
+TEST_F(Room25Test, GreenPiecesAfterTheFirstTakeNoSlot) {
+    use("level5");
+    pick("object3");
+    for (int k : {3, 1, 4, 2}) pick("green" + std::to_string(k));
+    EXPECT_EQ(slots(), (std::vector<int>{3, 10}));
+    EXPECT_EQ(room().gncount, 4);
+    EXPECT_EQ(room().gncnt, 4);
+    EXPECT_FALSE(room().n[10]);
+    auto* txt = dynamic_cast<plat::TextField*>(room().find("inventory.obj10.txt"));
+    ASSERT_NE(txt, nullptr);
+    EXPECT_EQ(txt->text(), "4");
 }
 
 }  // namespace
