@@ -129,6 +129,44 @@ TEST_F(Level10, PicturesOfItemFiveAreNeverPickClips) {
     }
 }
 
+TEST_F(Level10, FiveItemsFillTheFirstPageAndARemovalClosesTheGap) {
+    pick("z12", "stobj4");
+    pick("z8", "stobj5");
+    pick("z10", "stobj3");
+    room().a[1] = true;
+    pick("z1", "stobj1");
+    pick("z4", "bucket_mc.stobj2");
+    const int order[] = {4, 5, 3, 1, 2};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(room().icon(order[k])->y(), 140 * k) << "item " << order[k];
+    room().removeItem(5);
+    for (int n : {3, 1, 2}) EXPECT_EQ(room().strip.slotAt(room().strip.iconAt(n)->refid)->objId, n);
+    EXPECT_EQ(room().icon(3)->y(), 140);
+    EXPECT_EQ(room().icon(2)->y(), 420);
+    // with slot 6 never used, no rule offers the next page
+    EXPECT_DOUBLE_EQ(room().find("next_inv")->alpha(), 0.58);
+    EXPECT_TRUE(room().find("nexthit")->visible());
+    EXPECT_TRUE(room().find("prevhit")->visible());
+}
+
+TEST_F(Level10, TheExitKeyOpensTheDoorOnlyOnceTheDialLockIsOpen) {
+    pick("z10", "stobj3");
+    room().gotoAndStop("z11");
+    auto select = pressOn(room().icon(3));
+    room().selectfun(select);
+    auto door = pressOn(room().find("door_mc.doorHit1"));
+    room().doorHit1fn(door);
+    EXPECT_EQ(frameOf("door_mc"), 1);
+    EXPECT_TRUE(room().icon(3)->visible());
+    EXPECT_FALSE(room().icon(3)->glow().has_value());
+    EXPECT_FALSE(room().b[5]);
+    room().a[7] = true;
+    room().doorHit1fn(door);  // still held, though no longer glowing
+    EXPECT_EQ(frameOf("door_mc"), 2);
+    EXPECT_FALSE(room().icon(3)->visible());
+    EXPECT_TRUE(room().find("stop_panel")->visible());
+    EXPECT_FALSE(room().find("backbtn")->visible());
+}
+
 // The pieces' pointer listeners sit on the stage under fixed names; a room that went while a
 // piece was held must not keep the next room's listeners out.
 TEST_F(Level10, APieceHeldWhenTheRoomWentLeavesTheNextRoomsDragWorking) {
