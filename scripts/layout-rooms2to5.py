@@ -21,6 +21,26 @@ OPEN = "#8a6a3a"
 STONE = "#4a4a5a"
 
 
+# The looks every file names once; a placement gives its own size and caption on top.
+STYLES = {
+    "spot": {"outline": SPOT, "captionSize": 14},
+    "pick": {"fill": ITEM, "outline": "#000000", "captionSize": 13},
+    "farPick": {"w": 136, "h": 18, "fill": ITEM, "captionSize": 11},
+    "useHit": {"outline": "#ff9955", "captionSize": 13},
+    "backdrop": {"w": 1280, "h": 670, "fill": BG},
+    "title": {"w": 300, "h": 44, "fill": "#101820", "outline": "#667788", "captionSize": 14},
+    "note": {"w": 600, "h": 260, "fill": "#c8c0a0", "outline": "#000000", "captionSize": 18},
+}
+
+
+def styled(style, caption="", w=None, h=None):
+    """A placement's look by its style, with its own size; its caption goes on the placement."""
+    lk = {"style": style}
+    if w is not None:
+        lk["w"], lk["h"] = w, h
+    return lk
+
+
 def look(w, h, caption="", fill=None, outline=None, size=15, captions=None, fills=None, x=0, y=0):
     lk = {"x": x, "y": y, "w": w, "h": h}
     if fill:
@@ -58,17 +78,17 @@ def place(name=None, symbol=None, lk=None, x=0, y=0, frames=None, **extra):
 
 def spot(name, caption, x, y, w=140, h=60, frame=None):
     """A hot spot: an outlined box that takes the press."""
-    return place(name, lk=look(w, h, caption, outline=SPOT, size=14), x=x, y=y, frames=frame)
+    return place(name, lk=styled("spot", w=w, h=h), x=x, y=y, frames=frame, caption=caption)
 
 
 def pick(item, what, x=0, y=0, w=140, h=50, frames=None, prefix="object"):
-    return place(f"{prefix}{item}", lk=look(w, h, f"item {item}: {what} (take)", fill=ITEM, outline="#000000", size=13),
-                 x=x, y=y, frames=frames)
+    return place(f"{prefix}{item}", lk=styled("pick", w=w, h=h), x=x, y=y, frames=frames,
+                 caption=f"item {item}: {what} (take)")
 
 
 def far_pick(item, frames=None):
     """The item as a wide view shows it inside a far picture: nothing to press."""
-    return place(f"object{item}", lk=look(136, 18, f"item {item} inside", fill=ITEM, size=11), y=36, frames=frames)
+    return place(f"object{item}", lk="farPick", y=36, frames=frames, caption=f"item {item} inside")
 
 
 def container(frames, states, w=240, h=170, fill=WOOD, children=None, open_from=2):
@@ -80,8 +100,8 @@ def container(frames, states, w=240, h=170, fill=WOOD, children=None, open_from=
 
 
 def use_hit(w=240, h=50, y=None, caption="use an item here", frames=(1, 1), hh=170):
-    return place("hit", lk=look(w, h, caption, outline="#ff9955", size=13), y=(hh - h) if y is None else y,
-                 frames=frames)
+    return place("hit", lk=styled("useHit", w=w, h=h), y=(hh - h) if y is None else y, frames=frames,
+                 caption=caption)
 
 
 def far(frames, states, children=None):
@@ -104,9 +124,8 @@ class Room:
 
     def view(self, label, title, items):
         f = self.frame(label)
-        self.children.append(place(lk=look(1280, 670, fill=BG), frames=f))
-        self.children.append(place(lk=look(300, 44, f"{label}: {title}", fill="#101820", outline="#667788", size=14),
-                                   x=170, y=620, frames=f))
+        self.children.append(place(lk="backdrop", frames=f))
+        self.children.append(place(lk="title", x=170, y=620, frames=f, caption=f"{label}: {title}"))
         for c in items:
             c = dict(c)
             if "frame" not in c and "frames" not in c:
@@ -183,6 +202,11 @@ def level2():
                                      [far_pick(1, (4, 4))])
     S["dcvgfcopy3_3035"] = container(3, ["vase: sealed - press it", "vase: opening", "vase: open"], w=300, h=260,
                                      fill=STONE, children=[pick(2, "brass key", 80, 200, frames=(3, 3))], open_from=3)
+    for name, states, item, what in [("l2ColourDrawer", ["colour drawer: locked", "colour drawer: open"], 7, "screwdriver"),
+                                     ("l2Cupboard", ["cupboard: locked", "cupboard: open"], 4, "red stone"),
+                                     ("l2TableDrawer", ["table drawer: locked", "table drawer: open"], 6, "green stone"),
+                                     ("l2NumberDrawer", ["number drawer: locked", "number drawer: open"], 3, "door key")]:
+        S[name] = container(2, states, children=[pick(item, what, 50, 110, frames=(2, 2))])
     S["JNRSGNHFD_2945"] = container(2, ["small drawer: locked", "small drawer: open"],
                                     children=[pick(5, "blue stone", 50, 110, frames=(2, 2))])
     S["_mf_jhmgh_2903"] = far(2, ["cupboard: locked", "cupboard: open"], [far_pick(4, (2, 2))])
@@ -281,7 +305,7 @@ def level2():
            far_pictures(True) + [spot(f"hit{k}", f"{k}: {t}", *grid(k - 1)) for k, t in enumerate(main_spots, 1)])
 
     def note(text):
-        return place(lk=look(600, 260, text, fill="#c8c0a0", outline="#000000", size=18), x=200, y=160)
+        return place(lk="note", x=200, y=160, caption=text)
 
     r.view("s1", "a note on the wall", [note("note: the colour lock reads 1 2 3 4 5")])
     r.view("s2", "an empty corner", [])
@@ -291,26 +315,26 @@ def level2():
                                                       "children": [place("sofa2", symbol="HTRHGSEcopy_3045", x=160,
                                                                          y=40)]}, x=170, y=130)])
     r.view("s6", "the chest of drawers", [
-        place("clr_drw", symbol="hgthwer_1967", x=170, y=110),
+        holder_as("clr_drw", "l2ColourDrawer", "hgthwer_1967", 170, 110),
         place("drw1", symbol="JNRSGNHFD_2945", x=430, y=110),
         place("key_drw", symbol="GDHBFADNG_2936", x=690, y=110),
         spot("hits11", "lock of the colour drawer", 170, 300, w=240),
         spot("hits10", "lock of the small drawer", 430, 300, w=240)])
     r.view("s7", "the calendar", [note("calendar: the cupboard lock reads 4 6 5")])
-    r.view("s8", "the cupboard", [place("berow", symbol={"children": [place("right1", symbol="jhger_1664")]}, x=300,
+    r.view("s8", "the cupboard", [place("berow", symbol={"children": [holder_as("right1", "l2Cupboard", "jhger_1664")]}, x=300,
                                         y=120), spot("hits9", "lock of the cupboard", 300, 310, w=240)])
     r.view("s9", "the cupboard lock", [place("lev2_puz2", symbol="lev2_puz2", x=180, y=120)])
     r.view("s10", "the shelf", [place(lk=look(600, 40, "shelf", fill=WOOD), x=200, y=330),
                                 pick(11, "vase", 400, 270, w=200, h=60)])
     r.view("s11", "the number lock", [place("lev2_puz3", symbol="lev2_puz3", x=180, y=120)])
-    r.view("s12", "the table", [place("table_mc", symbol={"children": [place("drw_mc", symbol="BHFDhgsgbd_2874")]},
+    r.view("s12", "the table", [place("table_mc", symbol={"children": [holder_as("drw_mc", "l2TableDrawer", "BHFDhgsgbd_2874")]},
                                       x=300, y=120), spot("hits8", "lock of the table drawer", 300, 310, w=240)])
     r.view("s13", "the table lock", [place("lev2_puz4", symbol="lev2_puz4", x=180, y=120)])
     r.view("s14", "the poster", [note("poster: the small drawer lock reads 1 4 3 5 2")])
     r.view("s15", "the small drawer lock", [place("lev2_puz5", symbol="lev2_puz5", x=180, y=120)])
     r.view("s16", "the key cabinet", [
         place("key_draw", symbol="jyhdrt_3062", x=170, y=110),
-        place("num_drw", symbol="BGSHB_2931", x=430, y=110),
+        holder_as("num_drw", "l2NumberDrawer", "BGSHB_2931", 430, 110),
         spot("hits7", "lock of the number drawer", 430, 300, w=240)])
     r.view("s17", "the exit door", [place("door_mc", symbol="K_DGJGH_3076", x=300, y=120)])
     far_spots = ["exit door", "table", "note on the wall", "key cabinet", "chest of drawers", "shelf"]
@@ -425,7 +449,7 @@ def level3():
            far_pictures(True) + [spot(f"hit{k}", f"{k}: {t}", *grid(k - 1)) for k, t in enumerate(main_spots, 1)])
 
     def note(text):
-        return place(lk=look(600, 260, text, fill="#c8c0a0", outline="#000000", size=18), x=200, y=160)
+        return place(lk="note", x=200, y=160, caption=text)
 
     def table_view(name, sym, cls, hits, lock):
         return [place("table", symbol={"children": [holder_as(name, sym, cls)]}, x=300, y=120),
@@ -581,7 +605,7 @@ def level4():
            far_main + [spot(f"hit{k}", f"{k}: {t}", *grid(k - 1)) for k, t in enumerate(main_spots, 1)])
 
     def note(text):
-        return place(lk=look(600, 260, text, fill="#c8c0a0", outline="#000000", size=18), x=200, y=160)
+        return place(lk="note", x=200, y=160, caption=text)
 
     def table_mc(name, drawing, cls, hits=None):
         out = [place("table_mc", symbol={"children": [holder_as(name, drawing, cls)]}, x=300, y=120)]
@@ -780,7 +804,7 @@ def level5():
            wide() + [spot(f"hit{k}", f"{k}: {t}", *grid(k - 1)) for k, t in enumerate(main_spots, 1)])
 
     def note(text):
-        return place(lk=look(600, 260, text, fill="#c8c0a0", outline="#000000", size=18), x=200, y=160)
+        return place(lk="note", x=200, y=160, caption=text)
 
     def table(name, sym, hits, cls=None, parent="table_mc"):
         c = holder_as(name, sym, cls) if cls else place(name, symbol=sym)
@@ -841,7 +865,7 @@ def shared():
 def write(name, symbols):
     path = os.path.join(ROOT, name)
     with open(path, "w") as f:
-        f.write('{\n "symbols": {\n')
+        f.write('{\n "styles": ' + json.dumps(STYLES) + ',\n "symbols": {\n')
         items = list(symbols.items())
         for i, (k, v) in enumerate(items):
             sep = "," if i + 1 < len(items) else ""
