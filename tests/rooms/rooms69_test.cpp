@@ -1,5 +1,5 @@
-// Level 6 as data: every flag its tables name is one the room declares, and on every view and
-// open panel a tap at the centre of each clip that takes presses reaches that clip.
+// The rooms of levels 6 to 9 as data: on every view and open panel a tap at the centre of each
+// clip that takes presses reaches that clip; level 6's tables name only flags it declares.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,9 +20,10 @@ namespace {
 using rooms6to10::Act;
 using rooms6to10::Room69;
 
-class Level6Room : public ::testing::Test {
+// A room of levels 6 to 9 alone on the stage, started.
+class RoomOnStage : public ::testing::Test {
 protected:
-    Level6Room() {
+    explicit RoomOnStage(const char* className) {
         plat::PlatformOptions o;
         o.out = &log;
         o.storeDir = store.path();
@@ -30,7 +31,8 @@ protected:
         platform = std::make_unique<plat::Platform>(o);
         shell::defineSettings(platform->settings);
         game::assemble(*platform);
-        room = std::dynamic_pointer_cast<Room69>(platform->createByName("level6"));
+        room = std::dynamic_pointer_cast<Room69>(platform->createByName(className));
+        if (!room) return;
         platform->stage->addChild(room);
         platform->clock.runDue();
     }
@@ -80,6 +82,16 @@ protected:
     testsupport::TempDir store;
     std::unique_ptr<plat::Platform> platform;
     std::shared_ptr<Room69> room;
+};
+
+class Level6Room : public RoomOnStage {
+protected:
+    Level6Room() : RoomOnStage("level6") {}
+};
+
+class EachRoom69 : public RoomOnStage, public ::testing::WithParamInterface<const char*> {
+protected:
+    EachRoom69() : RoomOnStage(GetParam()) {}
 };
 
 // The flags an act list names, nested link presses and picked flags included.
@@ -202,38 +214,41 @@ TEST_F(Level6Room, TheLaptopsPressSetsNoFlag) {
     EXPECT_TRUE(room->isSet("hoii"));
 }
 
-TEST_F(Level6Room, EveryWiredClipTakesItsTap) {
+TEST_P(EachRoom69, EveryWiredClipTakesItsTap) {
+    if (!room) GTEST_SKIP() << GetParam() << " is not built";
     everyView("fresh");
-    // The containers open: their pick clips and the views behind the solved locks.
-    for (const char* f : {"aa1", "aa5", "use1", "aa2", "eer", "eer1", "fm", "aa3"}) *room->flag(f) = true;
-    everyView("opened");
 }
 
-TEST_F(Level6Room, EveryOpenPanelTakesItsTaps) {
+// Each panel open over its blocker, its contents on each of their frames.
+TEST_P(EachRoom69, EveryOpenPanelTakesItsTaps) {
+    if (!room) GTEST_SKIP() << GetParam() << " is not built";
     room->showFrame(1);
     room->find("panel_stop")->setVisible(true);  // as an opening shows it
-    const std::pair<const char*, int> contents[] = {
-        {"panel1_mc.box", 3},
-        {"panel2_mc.object3", 3},
-        {"panel3_mc.toyy", 3},
-        {"panel4_mc.zcvzcvcopy2_1301", 2},
-        {"panel5_mc.blw", 3},
-        {"panel6_mc.thgtrryu_1489", 2},
-        {"panel7_mc.rwgtryjtuk_1492", 2},
-    };
-    for (auto [path, frames] : contents) {
-        std::string p(path);
-        auto* panel = room->find(p.substr(0, p.find('.')));
-        auto* content = room->findAs<plat::Timeline>(p);
-        ASSERT_TRUE(panel && content) << p;
+    for (const auto& p : room->def().panels) {
+        std::string name = "panel" + std::to_string(p.number) + "_mc";
+        auto* panel = room->find(name);
+        ASSERT_TRUE(panel) << name;
         panel->setPosition(500, 330);
-        for (int f = 1; f <= frames; ++f) {
-            content->gotoAndStop(f);
-            platform->clock.advanceBy(300);
-            expectReachable(p + " frame " + std::to_string(f), panel);
+        std::vector<std::shared_ptr<plat::DisplayObject>> contents(panel->children());
+        for (auto& c : contents) {
+            auto* content = dynamic_cast<plat::Timeline*>(c.get());
+            if (!content || c->name() == "close" + std::to_string(p.number)) continue;
+            for (int f = 1; f <= content->totalFrames(); ++f) {
+                content->gotoAndStop(f);
+                platform->clock.advanceBy(300);
+                expectReachable(name + "." + c->name() + " frame " + std::to_string(f), panel);
+            }
         }
         panel->setPosition(-1037, 330);
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels6to9, EachRoom69, ::testing::Values("level6", "level7", "level8", "level9"));
+
+// Level 6 with its containers open: their pick clips and the views behind the solved locks.
+TEST_F(Level6Room, OpenedContainersTakeTheirTaps) {
+    for (const char* f : {"aa1", "aa5", "use1", "aa2", "eer", "eer1", "fm", "aa3"}) *room->flag(f) = true;
+    everyView("opened");
 }
 
 }  // namespace
