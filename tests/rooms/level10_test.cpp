@@ -138,6 +138,10 @@ TEST_F(Level10, FiveItemsFillTheFirstPageAndARemovalClosesTheGap) {
     pick("z4", "bucket_mc.stobj2");
     const int order[] = {4, 5, 3, 1, 2};
     for (int k = 0; k < 5; ++k) EXPECT_EQ(room().icon(order[k])->y(), 140 * k) << "item " << order[k];
+    // a full first page offers no next page here: only an item in slot 6 would
+    room().strip.checkout();
+    EXPECT_FALSE(room().strip.inVar1);
+    EXPECT_TRUE(room().find("nexthit")->visible());
     room().removeItem(5);
     for (int n : {3, 1, 2}) EXPECT_EQ(room().strip.slotAt(room().strip.iconAt(n)->refid)->objId, n);
     EXPECT_EQ(room().icon(3)->y(), 140);
