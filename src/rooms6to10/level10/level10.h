@@ -78,7 +78,8 @@ private:
     void mainView();
     void closeView(int frame);
     void endView();
-    // A use handler's common steps: item `item` on its target, guard b[item's handler], a further gate.
+    // A use handler: with `item` held, its guard b[guard] unset and `gate` true, the effect, then
+    // the removal; any held item loses its glow.
     void useOn(int item, int guard, bool gate, void (level10::*effect)());
     void openLocker();
     void openCupboard();
