@@ -42,6 +42,13 @@ std::map<int, PropFrame> timedSteps(int last, std::vector<Act> end, std::vector<
     return frames;
 }
 
+std::map<int, PropFrame> quietSteps(int last, std::vector<Act> end) {
+    std::map<int, PropFrame> frames;
+    for (int f = 2; f < last; ++f) frames[f] = {.step = f + 1, .quiet = true};
+    frames[last] = {.acts = std::move(end)};
+    return frames;
+}
+
 void registerProps(plat::Registry& registry, const std::vector<PropClass>& classes) {
     for (const auto& c : classes)
         registry.add(std::string(c.className),

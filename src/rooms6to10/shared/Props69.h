@@ -43,6 +43,8 @@ private:
 // A timed animation's frames: frame 1 runs `rest` (a target it answers to before it moves),
 // step frames 2 to last - 1 show the input blocker, the last frame lifts it and runs `end`.
 std::map<int, PropFrame> timedSteps(int last, std::vector<Act> end, std::vector<Act> rest = {});
+// The same without the input blocker: the view takes presses while it steps.
+std::map<int, PropFrame> quietSteps(int last, std::vector<Act> end);
 
 // Registers each class of the table under its name.
 void registerProps(plat::Registry& registry, const std::vector<PropClass>& classes);
