@@ -3,6 +3,7 @@
 #include "rooms6to10/level10/level10.h"
 #include "rooms6to10/level6/level6.h"
 #include "rooms6to10/level7/level7.h"
+#include "rooms6to10/level8/level8.h"
 #include "rooms6to10/shared/SharedProps.h"
 #include "rooms6to10/shared/puzzles/RegisterPuzzles.h"
 
@@ -13,6 +14,7 @@ void registerClasses(plat::Registry& registry) {
     registerPuzzles(registry);
     registerLevel6(registry);
     registerLevel7(registry);
+    registerLevel8(registry);
     registerLevel10(registry);
 }
 
