@@ -215,13 +215,13 @@ TEST_F(Level6Room, TheLaptopsPressSetsNoFlag) {
 }
 
 TEST_P(EachRoom69, EveryWiredClipTakesItsTap) {
-    if (!room) GTEST_SKIP() << GetParam() << " is not built";
+    ASSERT_TRUE(room) << GetParam();
     everyView("fresh");
 }
 
 // Each panel open over its blocker, its contents on each of their frames.
 TEST_P(EachRoom69, EveryOpenPanelTakesItsTaps) {
-    if (!room) GTEST_SKIP() << GetParam() << " is not built";
+    ASSERT_TRUE(room) << GetParam();
     room->showFrame(1);
     room->find("panel_stop")->setVisible(true);  // as an opening shows it
     for (const auto& p : room->def().panels) {
@@ -243,7 +243,17 @@ TEST_P(EachRoom69, EveryOpenPanelTakesItsTaps) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels6to9, EachRoom69, ::testing::Values("level6", "level7", "level8", "level9"));
+// The rooms of levels 6 to 9 built so far.
+std::vector<const char*> builtRooms() {
+    plat::Registry registry;
+    game::registerClasses(registry);
+    std::vector<const char*> out;
+    for (const char* name : {"level6", "level7", "level8", "level9"})
+        if (registry.has(name)) out.push_back(name);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels6to9, EachRoom69, ::testing::ValuesIn(builtRooms()));
 
 // Level 6 with its containers open: their pick clips and the views behind the solved locks.
 TEST_F(Level6Room, OpenedContainersTakeTheirTaps) {
