@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "game/Game.h"
 #include "platform/Platform.h"
 #include "rooms6to10/level6/level6.h"
+#include "rooms6to10/level8/level8.h"
 #include "rooms6to10/shared/SharedProps.h"
 #include "shell/Mainclass.h"
 #include "support/TempDir.h"
@@ -89,6 +91,11 @@ protected:
     Level6Room() : RoomOnStage("level6") {}
 };
 
+class Level8Room : public RoomOnStage {
+protected:
+    Level8Room() : RoomOnStage("level8") {}
+};
+
 class EachRoom69 : public RoomOnStage, public ::testing::WithParamInterface<const char*> {
 protected:
     EachRoom69() : RoomOnStage(GetParam()) {}
@@ -104,8 +111,9 @@ void namesOf(const std::vector<Act>& acts, std::vector<std::string>& out) {
     }
 }
 
-TEST_F(Level6Room, TablesNameOnlyFlagsTheRoomHas) {
-    const auto& def = rooms6to10::level6Def();
+// Every flag a room's tables and its prop tables name.
+std::vector<std::string> flagsNamed(const rooms6to10::RoomDef& def,
+                                    std::initializer_list<const std::vector<rooms6to10::PropClass>*> props) {
     std::vector<std::string> names;
     for (const auto& v : def.views) namesOf(v.steps, names);
     for (const auto& p : def.panels) {
@@ -119,9 +127,20 @@ TEST_F(Level6Room, TablesNameOnlyFlagsTheRoomHas) {
         names.emplace_back(u.used);
     }
     for (const auto& r : def.removals) names.emplace_back(r.guard);
-    for (const auto* table : {&rooms6to10::level6Props(), &rooms6to10::sharedProps()})
+    for (const auto* table : props)
         for (const auto& cls : *table)
             for (const auto& [frame, f] : cls.frames) namesOf(f.acts, names);
+    return names;
+}
+
+TEST_F(Level6Room, TablesNameOnlyFlagsTheRoomHas) {
+    auto names = flagsNamed(rooms6to10::level6Def(), {&rooms6to10::level6Props(), &rooms6to10::sharedProps()});
+    ASSERT_FALSE(names.empty());
+    for (const auto& n : names) EXPECT_NE(room->flag(n), nullptr) << n;
+}
+
+TEST_F(Level8Room, TablesNameOnlyFlagsTheRoomHas) {
+    auto names = flagsNamed(rooms6to10::level8Def(), {&rooms6to10::level8Props(), &rooms6to10::sharedProps()});
     ASSERT_FALSE(names.empty());
     for (const auto& n : names) EXPECT_NE(room->flag(n), nullptr) << n;
 }
@@ -258,6 +277,12 @@ INSTANTIATE_TEST_SUITE_P(Levels6to9, EachRoom69, ::testing::ValuesIn(builtRooms(
 // Level 6 with its containers open: their pick clips and the views behind the solved locks.
 TEST_F(Level6Room, OpenedContainersTakeTheirTaps) {
     for (const char* f : {"aa1", "aa5", "use1", "aa2", "eer", "eer1", "fm", "aa3"}) *room->flag(f) = true;
+    everyView("opened");
+}
+
+// Level 8 with everything open: the holders, the cabinet's right door, the used targets gone.
+TEST_F(Level8Room, OpenedContainersTakeTheirTaps) {
+    for (const char* f : {"yyv", "ee", "opo", "asko", "bingo", "use2", "use3", "use5"}) *room->flag(f) = true;
     everyView("opened");
 }
 
