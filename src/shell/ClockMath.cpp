@@ -26,9 +26,9 @@ std::string totalTimeText(long long seconds) {
     return t.min + ":" + t.sec;
 }
 
-int sumLevels(const std::array<int, 25>& perLevel) {
+int sumLevels(const PerLevel<int>& perLevel) {
     long long sum = 0;
-    for (int n = 1; n <= 24; ++n) sum += perLevel[static_cast<std::size_t>(n)];
+    for (int v : perLevel) sum += v;
     if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
     if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
     return static_cast<int>(sum);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
 #include <string>
+
+#include "shell/PerLevel.h"
 
 namespace shell {
 
@@ -22,6 +23,6 @@ MinSec minSecOf(long long seconds);
 std::string totalTimeText(long long seconds);
 
 // Sum of entries 1..24, kept inside the int range however wild a damaged store was.
-int sumLevels(const std::array<int, 25>& perLevel);
+int sumLevels(const PerLevel<int>& perLevel);
 
 }  // namespace shell

@@ -8,7 +8,6 @@ namespace shell {
 
 namespace {
 bool isLevel(int n) { return n >= 1 && n <= 24; }
-std::size_t at(int n) { return static_cast<std::size_t>(n); }
 // The downloadable levels whose score function saves progress itself.
 bool scoreSaves(int n) { return (n >= 11 && n <= 13) || (n >= 18 && n <= 24); }
 }  // namespace
@@ -16,28 +15,28 @@ bool scoreSaves(int n) { return (n >= 11 && n <= 13) || (n >= 18 && n <= 24); }
 void Mainclass::startClock(int n) {
     if (!isLevel(n)) return;
     stopClock(n);
-    tId[at(n)] = platform().clock.every(scope_, 1000, [this, n] { timerFunc(n); });
+    tId[n] = platform().clock.every(scope_, 1000, [this, n] { timerFunc(n); });
 }
 
 void Mainclass::stopClock(int n) {
-    if (isLevel(n)) platform().clock.stopInterval(tId[at(n)]);
+    if (isLevel(n)) platform().clock.stopInterval(tId[n]);
 }
 
 void Mainclass::timerFunc(int n) {
     if (!isLevel(n)) return;
-    int& count = timeCount[at(n)];
+    int& count = timeCount[n];
     // A count read from a damaged store may start at the top of the range: hold it there.
     if (count < std::numeric_limits<int>::max()) ++count;
     MinSec t = minSecOf(count);
-    min[at(n)] = t.min;
-    sec[at(n)] = t.sec;
+    min[n] = t.min;
+    sec[n] = t.sec;
 }
 
 void Mainclass::scoreFunc(int n) {
     if (!isLevel(n)) return;
     if (scoreSaves(n)) incFunc();
     stopClock(n);
-    gameScore[at(n)] = scoreOf(timeCount[at(n)]);
+    gameScore[n] = scoreOf(timeCount[n]);
     keepFirstScore(*sharedObj_, progress(), n);
 }
 

@@ -125,7 +125,7 @@ void Mainclass::escapePage() {
     videoAdFun();
     arm(child("nextbtnn"), plat::EventType::Press, "nextfunc", *this, &Mainclass::nextfunc);
     if (auto* t = childAs<plat::TextField>("levelscore_txt"))
-        t->setText(std::to_string(lev >= 1 && lev <= 24 ? gameScore[static_cast<std::size_t>(lev)] : 0));
+        t->setText(std::to_string(lev >= 1 && lev <= 24 ? gameScore[lev] : 0));
     arm(child("Rate_mc"), plat::EventType::Click, "ratefun2", *this, &Mainclass::rateFun);
     arm(child("more_btn"), plat::EventType::Click, "decorefun", *this, &Mainclass::decorefun);
 }

@@ -11,6 +11,7 @@
 
 #include "platform/Platform.h"
 #include "shell/MemberTable.h"
+#include "shell/PerLevel.h"
 
 namespace shell {
 
@@ -25,10 +26,10 @@ public:
     // --- state shared with the rooms (indexed 1..24 where per level)
     int lev = 19;
     std::weak_ptr<plat::DisplayObject> bgClip;  // the current built-in room
-    std::array<int, 25> tId{};                  // tId1..tId24
-    std::array<int, 25> timeCount{};            // timeCount1..timeCount24
-    std::array<int, 25> gameScore{};            // gameScore1..gameScore24
-    std::array<std::string, 25> min, sec;       // min1..min24, sec1..sec24
+    PerLevel<int> tId;                          // tId1..tId24
+    PerLevel<int> timeCount;                    // timeCount1..timeCount24
+    PerLevel<int> gameScore;                    // gameScore1..gameScore24
+    PerLevel<std::string> min, sec;             // min1..min24, sec1..sec24
     double selectCnt = 19;
     int cc = 0;                  // page of the level-select strip, 0..12
     double aa = 50;              // x of the strip where its last slide ended

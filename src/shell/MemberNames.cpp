@@ -28,12 +28,11 @@ std::optional<Value> Mainclass::getMember(const std::string& name) {
     if (name == "page") return Value{page()};
     if (name == "options" || name == "ophide") return objectOrNothing(childPtr(name));
 
-    auto at = [](int n) { return static_cast<std::size_t>(n); };
-    if (auto n = levelAfter(name, "timeCount")) return Value{double(timeCount[at(*n)])};
-    if (auto n = levelAfter(name, "gameScore")) return Value{double(gameScore[at(*n)])};
-    if (auto n = levelAfter(name, "tId")) return Value{double(tId[at(*n)])};
-    if (auto n = levelAfter(name, "min")) return Value{min[at(*n)]};
-    if (auto n = levelAfter(name, "sec")) return Value{sec[at(*n)]};
+    if (auto n = levelAfter(name, "timeCount")) return Value{double(timeCount[*n])};
+    if (auto n = levelAfter(name, "gameScore")) return Value{double(gameScore[*n])};
+    if (auto n = levelAfter(name, "tId")) return Value{double(tId[*n])};
+    if (auto n = levelAfter(name, "min")) return Value{min[*n]};
+    if (auto n = levelAfter(name, "sec")) return Value{sec[*n]};
     return std::nullopt;
 }
 

@@ -15,7 +15,7 @@ void Mainclass::stopSounds() { platform().sound->stopAll(); }
 
 void Mainclass::optionsFunc() {
     interAdFunMain();
-    if (lev >= 1 && lev <= 24 && platform().clock.intervalRunning(tId[static_cast<std::size_t>(lev)])) {
+    if (lev >= 1 && lev <= 24 && platform().clock.intervalRunning(tId[lev])) {
         stopClock(lev);
         panelPaused_ = true;
     }

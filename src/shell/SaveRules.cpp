@@ -17,9 +17,9 @@ void copyIn(const plat::SaveStore& store, const std::string& k, int& field) {
 }
 
 // Scores or counts above 0: the stored value comes back into memory, then is written again.
-void saveFamily(plat::SaveStore& store, const char* family, std::array<int, 25>& fields) {
+void saveFamily(plat::SaveStore& store, const char* family, PerLevel<int>& fields) {
     for (int n = 1; n <= 24; ++n) {
-        int& f = fields[static_cast<std::size_t>(n)];
+        int& f = fields[n];
         if (f <= 0) continue;
         copyIn(store, key(family, n), f);
         store.set(key(family, n), f);
@@ -60,12 +60,12 @@ void saveProgress(plat::SaveStore& store, Progress p, int lev) {
 }
 
 void refreshProgress(const plat::SaveStore& store, Progress p) {
-    for (int n = 1; n <= 24; ++n) copyIn(store, key("gameScore", n), p.gameScore[static_cast<std::size_t>(n)]);
-    for (int n = 1; n <= 24; ++n) copyIn(store, key("timeCount", n), p.timeCount[static_cast<std::size_t>(n)]);
+    for (int n = 1; n <= 24; ++n) copyIn(store, key("gameScore", n), p.gameScore[n]);
+    for (int n = 1; n <= 24; ++n) copyIn(store, key("timeCount", n), p.timeCount[n]);
 }
 
 void keepFirstScore(plat::SaveStore& store, Progress p, int n) {
-    int score = p.gameScore[static_cast<std::size_t>(n)];
+    int score = p.gameScore[n];
     if (score <= 0 || storedInt(store, key("gameScore", n))) return;
     store.set(key("gameScore", n), score);
     store.flush();

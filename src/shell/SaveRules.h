@@ -1,8 +1,9 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
+
+#include "shell/PerLevel.h"
 
 namespace plat {
 class SaveStore;
@@ -13,8 +14,8 @@ namespace shell {
 // The shell's fields that mirror the save store `Lumbrik`.
 struct Progress {
     double& selectCnt;
-    std::array<int, 25>& timeCount;
-    std::array<int, 25>& gameScore;
+    PerLevel<int>& timeCount;
+    PerLevel<int>& gameScore;
 };
 
 // A stored number, if the key holds one (text, null and the like count as nothing).

@@ -34,7 +34,7 @@ TEST(GameEnd, TotalTimeText) {
 }
 
 TEST(GameEnd, SumsAllLevelsAndStaysInRange) {
-    std::array<int, 25> v{};
+    shell::PerLevel<int> v;
     EXPECT_EQ(sumLevels(v), 0);
     v[0] = 999;  // index 0 is no level
     v[1] = 5000000;

@@ -14,20 +14,20 @@ namespace {
 // The shell's mirrored fields, addressed by their store names.
 struct Fields {
     double selectCnt = 19;
-    std::array<int, 25> timeCount{}, gameScore{};
+    shell::PerLevel<int> timeCount, gameScore;
     Progress view() { return Progress{selectCnt, timeCount, gameScore}; }
     double get(const std::string& k) {
         if (k == "selectCnt") return selectCnt;
-        if (k.rfind("timeCount", 0) == 0) return timeCount[std::stoul(k.substr(9))];
-        return gameScore[std::stoul(k.substr(9))];
+        if (k.rfind("timeCount", 0) == 0) return timeCount[std::stoi(k.substr(9))];
+        return gameScore[std::stoi(k.substr(9))];
     }
     void set(const std::string& k, double v) {
         if (k == "selectCnt")
             selectCnt = v;
         else if (k.rfind("timeCount", 0) == 0)
-            timeCount[std::stoul(k.substr(9))] = static_cast<int>(v);
+            timeCount[std::stoi(k.substr(9))] = static_cast<int>(v);
         else
-            gameScore[std::stoul(k.substr(9))] = static_cast<int>(v);
+            gameScore[std::stoi(k.substr(9))] = static_cast<int>(v);
     }
 };
 
