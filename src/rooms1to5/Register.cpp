@@ -6,7 +6,6 @@
 #include "rooms1to5/level1/Props.h"
 #include "rooms1to5/level1/level1.h"
 #include "rooms1to5/outside/OutsidePuzzle.h"
-#include "rooms1to5/shared/Names.h"
 #include "rooms1to5/shared/Rooms25.h"
 #include "rooms1to5/shared/puzzles/Puzzles.h"
 

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <charconv>
 
-#include "rooms6to10/shared/Names.h"
+#include "platform/display/Names.h"
 #include "shell/Mainclass.h"
 
 namespace rooms6to10 {
+
+using plat::numbered;
 
 namespace {
 
@@ -101,7 +103,7 @@ void Room69::startGame() {
 }
 
 void Room69::hitfun(plat::Event& e) {
-    int n = numberAfter(e.currentTarget->name(), def_.hotPrefix);
+    int n = plat::numberAfter(e.currentTarget->name(), def_.hotPrefix).value_or(0);
     if (n >= 1 && n < static_cast<int>(def_.hotSpots.size())) showView(def_.hotSpots[static_cast<std::size_t>(n)]);
 }
 
@@ -126,7 +128,7 @@ void Room69::tweeningFunc() {
 
 void Room69::addfun(plat::Event& e) {
     auto* pick = e.currentTarget;
-    int n = numberAfter(pick->name(), "object");
+    int n = plat::numberAfter(pick->name(), "object").value_or(0);
     if (n == 0) return;
     pick->setVisible(false);
     if (n >= 1 && n <= def_.items)
@@ -137,7 +139,7 @@ void Room69::addfun(plat::Event& e) {
 
 void Room69::addfun1(plat::Event& e) {
     auto* pick = e.currentTarget;
-    int p = numberAfter(pick->name(), "object");
+    int p = plat::numberAfter(pick->name(), "object").value_or(0);
     if (p == 0 || def_.counted == 0) return;
     pick->setVisible(false);
     ++ggcout;
@@ -166,7 +168,7 @@ void Room69::fillnull() {
 void Room69::selectfn(plat::Event& e) {
     fillnull();
     auto* icon = e.currentTarget;
-    int n = numberAfter(icon->name(), "obj");
+    int n = plat::numberAfter(icon->name(), "obj").value_or(0);
     if (n == 0) return;
     icon->setGlow(kSelectionGlow);
     if (auto* i = strip.iconAt(n))
@@ -257,7 +259,7 @@ bool Room69::animating() const {
 
 void Room69::hitfunction(plat::Event& e) {
     auto* target = e.currentTarget;
-    bb = numberAfter(target->name(), "hitobj");
+    bb = plat::numberAfter(target->name(), "hitobj").value_or(0);
     if (dummy == 0) return;
     for (const auto& row : def_.uses) {
         if (row.item != dummy || row.target != bb) continue;

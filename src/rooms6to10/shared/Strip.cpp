@@ -2,9 +2,11 @@
 
 #include <string>
 
-#include "rooms6to10/shared/Names.h"
+#include "platform/display/Names.h"
 
 namespace rooms6to10 {
+
+using plat::numbered;
 
 namespace {
 
