@@ -3,6 +3,7 @@
 // centre lies clear of the options button, the more-games panel and the banner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -80,6 +81,17 @@ protected:
 
 TEST_P(Rooms25Layout, EveryViewShut) { everyView("shut"); }
 
+// On a fresh room every clip a view hooks or restores is on that view.
+TEST_P(Rooms25Layout, EveryViewHoldsWhatItsRowNames) {
+    for (const auto& v : room->table().views) {
+        if (std::string_view(v.label) == "end") continue;
+        room->showView(v.label);
+        for (const auto& h : v.hooks) EXPECT_NE(room->find(h.path), nullptr) << v.label << ": " << h.path;
+        for (const auto& r : v.restores) EXPECT_NE(room->find(r.path), nullptr) << v.label << ": " << r.path;
+        for (int k : v.spots) EXPECT_NE(room->child("hits" + std::to_string(k)), nullptr) << v.label << ": hits" << k;
+    }
+}
+
 // With every state flag set the containers show their open frames and their pick clips.
 TEST_P(Rooms25Layout, EveryViewOpened) {
     room->ph.fill(true);
@@ -97,12 +109,67 @@ TEST_P(Rooms25Layout, EveryPanel) {
         auto select = pressOn(room->find("inventory.obj" + std::to_string(p.item)));
         room->inventobjfun(select);
         ASSERT_TRUE(room->panel) << p.panel;
+        for (const auto& part : p.parts) {
+            auto* clip = room->find(part.path);
+            ASSERT_NE(clip, nullptr) << part.path;
+            EXPECT_TRUE(clip->hasListener(plat::EventType::Press, part.handler)) << part.path;
+        }
+        EXPECT_TRUE(room->find(p.panel)->child(p.close)->hasListener(plat::EventType::Press, p.closeHandler));
         // The view lies under the backdrop; the panel and the strip take the presses.
         expectReachable(std::string("panel ") + p.panel, *room->find(p.panel));
         expectReachable(std::string("strip over ") + p.panel, *room->inventory());
         room->closefunc(static_cast<int>(&p - room->table().panels.data()));
         EXPECT_FALSE(room->panel) << p.panel;
     }
+}
+
+// Every flag the room's tables name is one the room has, and every handler they hook is defined.
+TEST_P(Rooms25Layout, TablesNameOnlyWhatTheRoomHas) {
+    const auto& t = room->table();
+    std::vector<std::string> flags, hooked, defined = {"addfun", "greenfun", "zoomshot2"};
+    auto split = [&flags](const char* names) {
+        if (!names) return;
+        std::string all = names;
+        for (std::size_t at = 0; at <= all.size();) {
+            auto plus = all.find('+', at);
+            std::string one = all.substr(at, plus == std::string::npos ? std::string::npos : plus - at);
+            flags.push_back(one.starts_with('!') ? one.substr(1) : one);
+            if (plus == std::string::npos) break;
+            at = plus + 1;
+        }
+    };
+    for (const auto& v : t.views) {
+        split(v.sets);
+        for (const auto& r : v.restores) split(r.flag);
+        for (const auto& h : v.hooks) hooked.emplace_back(h.handler);
+    }
+    for (const auto& u : t.uses) {
+        split(u.flag);
+        defined.emplace_back(u.handler);
+    }
+    for (const auto& set : t.places) {
+        defined.emplace_back(set.handler);
+        for (const auto& pl : set.places) {
+            split(pl.flag);
+            if (pl.handler) defined.emplace_back(pl.handler);
+        }
+    }
+    for (const auto& p : t.panels) {
+        for (const auto& part : p.parts) {
+            split(part.flag);
+            hooked.emplace_back(part.handler);
+        }
+        for (const char* f : p.closesOn) split(f);
+        for (const auto& r : p.icon) split(r.flag);
+        split(p.emptiedBy);
+    }
+    for (const auto& h : t.handlers) defined.emplace_back(h.name);
+    for (const auto& f : flags) EXPECT_NE(room->flag(f), nullptr) << f;
+    for (const auto& h : hooked)
+        EXPECT_NE(std::find(defined.begin(), defined.end(), h), defined.end()) << h << " is hooked but not defined";
+    EXPECT_EQ(static_cast<int>(t.views.size()), room->totalFrames());
+    for (int f = 1; f <= room->totalFrames(); ++f)
+        EXPECT_EQ(room->frameOf(t.views[f - 1].label), f) << t.views[f - 1].label;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, Rooms25Layout, ::testing::Values("level2", "level3", "level4", "level5"));
