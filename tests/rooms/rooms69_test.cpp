@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "platform/Platform.h"
 #include "rooms6to10/level6/level6.h"
+#include "rooms6to10/level7/level7.h"
 #include "rooms6to10/level8/level8.h"
 #include "rooms6to10/shared/SharedProps.h"
 #include "shell/Mainclass.h"
@@ -91,11 +92,6 @@ protected:
     Level6Room() : RoomOnStage("level6") {}
 };
 
-class Level8Room : public RoomOnStage {
-protected:
-    Level8Room() : RoomOnStage("level8") {}
-};
-
 class EachRoom69 : public RoomOnStage, public ::testing::WithParamInterface<const char*> {
 protected:
     EachRoom69() : RoomOnStage(GetParam()) {}
@@ -133,17 +129,39 @@ std::vector<std::string> flagsNamed(const rooms6to10::RoomDef& def,
     return names;
 }
 
-TEST_F(Level6Room, TablesNameOnlyFlagsTheRoomHas) {
-    auto names = flagsNamed(rooms6to10::level6Def(), {&rooms6to10::level6Props(), &rooms6to10::sharedProps()});
+// A room's tables, the prop tables it uses, and the flags that open all its containers.
+struct Tables {
+    const char* className;
+    const rooms6to10::RoomDef& (*def)();
+    const std::vector<rooms6to10::PropClass>& (*props)();
+    std::vector<const char*> opened;
+};
+
+class RoomData : public RoomOnStage, public ::testing::WithParamInterface<Tables> {
+protected:
+    RoomData() : RoomOnStage(GetParam().className) {}
+};
+
+TEST_P(RoomData, TablesNameOnlyFlagsTheRoomHas) {
+    auto names = flagsNamed(GetParam().def(), {&GetParam().props(), &rooms6to10::sharedProps()});
     ASSERT_FALSE(names.empty());
     for (const auto& n : names) EXPECT_NE(room->flag(n), nullptr) << n;
 }
 
-TEST_F(Level8Room, TablesNameOnlyFlagsTheRoomHas) {
-    auto names = flagsNamed(rooms6to10::level8Def(), {&rooms6to10::level8Props(), &rooms6to10::sharedProps()});
-    ASSERT_FALSE(names.empty());
-    for (const auto& n : names) EXPECT_NE(room->flag(n), nullptr) << n;
-}
+INSTANTIATE_TEST_SUITE_P(Levels6to9, RoomData,
+                         ::testing::Values(Tables{"level6",
+                                                  &rooms6to10::level6Def,
+                                                  &rooms6to10::level6Props,
+                                                  {"aa1", "aa5", "use1", "aa2", "eer", "eer1", "fm", "aa3"}},
+                                           Tables{"level7",
+                                                  &rooms6to10::level7Def,
+                                                  &rooms6to10::level7Props,
+                                                  {"aa1", "aa2", "aa3", "aa4", "use1", "use2"}},
+                                           Tables{"level8",
+                                                  &rooms6to10::level8Def,
+                                                  &rooms6to10::level8Props,
+                                                  {"yyv", "ee", "opo", "asko", "bingo", "use2", "use3", "use5"}}),
+                         [](const auto& info) { return std::string(info.param.className); });
 
 TEST_F(Level6Room, FirstLooksUntilTheStartAndAfter) {
     auto fresh = std::dynamic_pointer_cast<Room69>(platform->createByName("level6"));
@@ -274,15 +292,10 @@ std::vector<const char*> builtRooms() {
 
 INSTANTIATE_TEST_SUITE_P(Levels6to9, EachRoom69, ::testing::ValuesIn(builtRooms()));
 
-// Level 6 with its containers open: their pick clips and the views behind the solved locks.
-TEST_F(Level6Room, OpenedContainersTakeTheirTaps) {
-    for (const char* f : {"aa1", "aa5", "use1", "aa2", "eer", "eer1", "fm", "aa3"}) *room->flag(f) = true;
-    everyView("opened");
-}
-
-// Level 8 with everything open: the holders, the cabinet's right door, the used targets gone.
-TEST_F(Level8Room, OpenedContainersTakeTheirTaps) {
-    for (const char* f : {"yyv", "ee", "opo", "asko", "bingo", "use2", "use3", "use5"}) *room->flag(f) = true;
+// Each room with its containers open (the flags that open them): their pick clips, the views
+// behind the solved locks, the used targets gone.
+TEST_P(RoomData, OpenedContainersTakeTheirTaps) {
+    for (const char* f : GetParam().opened) *room->flag(f) = true;
     everyView("opened");
 }
 
