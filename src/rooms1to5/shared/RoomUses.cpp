@@ -24,6 +24,9 @@ void Room25::useTarget(const UseRow& row) {
         if (row.clearsGlows) fillnull();
         return;
     }
+    // A click-once target without a delayed step is marked before its clip moves, so that the
+    // clip's frame script already finds it open.
+    if (row.item == 0 && row.later == 0) setFlag(*this, row.flag);
     if (row.hidesBack) hide("back_btn");
     go(row.clip, row.now);
     if (row.later > 0) {
@@ -35,8 +38,6 @@ void Room25::useTarget(const UseRow& row) {
                 r.showView("end");
             if (row->advertLater) r.advert();
         });
-    } else if (row.item == 0) {
-        setFlag(*this, row.flag);
     }
     if (row.clearsGlows) fillnull();
 }
