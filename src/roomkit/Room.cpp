@@ -10,6 +10,15 @@ shell::Mainclass* Room::shell() const { return shell::shellOf(platform()); }
 
 void Room::offer(plat::DisplayObject*, int) {}
 
+bool Room::completeLevel(int n) const {
+    auto* s = shell();
+    if (!s) return false;
+    if (s->options()) s->options()->setVisible(false);
+    s->incFunc();
+    s->scoreFunc(n);
+    return true;
+}
+
 void Room::go(std::string_view path, int f) const {
     if (auto* t = clip(path)) t->gotoAndStop(f);
 }

@@ -34,6 +34,10 @@ public:
     void hide(std::string_view path) const;
     void show(std::string_view path) const;
 
+    // The level's completion, as the exit opens: the options button hidden, the store written,
+    // then level n's score worked out (the shell relies on this order). False without a shell.
+    bool completeLevel(int n) const;
+
     // A handler that calls a member of the room's class while the room lives.
     template <class R>
     plat::Handler handler(void (R::*fn)(plat::Event&)) {

@@ -136,12 +136,7 @@ void level1::restoreMagazine() {
 }
 
 void level1::endView() {
-    auto* s = shell();
-    if (!s) return;
-    if (s->options()) s->options()->setVisible(false);
-    // The store is written before the score is worked out: the shell relies on this order.
-    s->incFunc();
-    s->scoreFunc(1);
+    if (!completeLevel(1)) return;
     platform().clock.after(scope(), 400, [this] { twk(); });
 }
 

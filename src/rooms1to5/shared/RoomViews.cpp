@@ -125,12 +125,7 @@ void Room25::pgappFunc(std::string_view label) {
 }
 
 void Room25::endView() {
-    auto* s = shell();
-    if (!s) return;
-    if (s->options()) s->options()->setVisible(false);
-    // The store is written before the score is worked out: the shell relies on this order.
-    s->incFunc();
-    s->scoreFunc(table_.level);
+    if (!completeLevel(table_.level)) return;
     later(table_.endDelay, [](Room25& r) {
         auto* sh = r.shell();
         if (auto* room = sh ? sh->room<Room25>() : nullptr) room->tweeningFunc();

@@ -112,12 +112,7 @@ void level10::endView() {
     hide("backbtn");
     a[9] = true;
     for (const char* c : {"prevhit", "nexthit", "prev_inv", "next_inv", "inventorybox1"}) hide(c);
-    auto* s = shell();
-    if (s) {
-        if (s->options()) s->options()->setVisible(false);
-        s->incFunc();
-        s->scoreFunc(10);
-    }
+    completeLevel(10);
     platform().clock.after(scope(), kEndMs, [w = weak()] {
         if (auto r = w.lock()) static_cast<level10*>(r.get())->hjk();
     });

@@ -366,11 +366,7 @@ void Room69::runOne(const Act& a, plat::DisplayObject& base, plat::DisplayObject
             if (a.call) a.call(*this);
             break;
         case D::Complete:
-            if (auto* s = shell()) {
-                if (s->options()) s->options()->setVisible(false);
-                s->incFunc();
-                s->scoreFunc(def_.level);
-            }
+            completeLevel(def_.level);
             {
                 std::weak_ptr<plat::DisplayObject> me = weak();
                 platform().clock.afterTied(scope(), def_.endDelayMs, base.weak(), [me] {
