@@ -10,6 +10,14 @@ shell::Mainclass* Room::shell() const { return shell::shellOf(platform()); }
 
 void Room::offer(plat::DisplayObject*, int) {}
 
+void Room::advert() const {
+    if (auto* s = shell()) s->interAdFun();
+}
+
+void Room::setOphide(bool shown) const {
+    if (auto* s = shell(); s && s->ophide()) s->ophide()->setVisible(shown);
+}
+
 bool Room::completeLevel(int n) const {
     auto* s = shell();
     if (!s) return false;

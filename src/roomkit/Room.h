@@ -37,6 +37,10 @@ public:
     // The level's completion, as the exit opens: the options button hidden, the store written,
     // then level n's score worked out (the shell relies on this order). False without a shell.
     bool completeLevel(int n) const;
+    // The shell's full-screen advert, asked for at one of the room's advert points.
+    void advert() const;
+    // The shell's cover `ophide` over its own buttons, shown while a zoom panel is open.
+    void setOphide(bool shown) const;
 
     // A handler that calls a member of the room's class while the room lives.
     template <class R>

@@ -12,15 +12,11 @@ using plat::numberAfter;
 
 namespace {
 
-void advert(level1& r) {
-    if (auto* s = r.shell()) s->interAdFun();
-}
-
 // The box in item 10's panel opens once its three sockets are filled.
 void boxCheck(level1& r) {
     if (!(r.use[3] && r.use[4] && r.use[5])) return;
     r.go("pan5_mc.bo_mc", 3);
-    advert(r);
+    r.advert();
 }
 
 // The magazine finishes once its four symbols are placed and the map has shown its secret;
@@ -28,7 +24,7 @@ void boxCheck(level1& r) {
 void magazineCheck(level1& r) {
     if (!(r.use[7] && r.use[8] && r.use[9] && r.use[10] && r.c5)) return;
     r.go("megazine_mc", 3);
-    advert(r);
+    r.advert();
 }
 
 struct UseRow {
@@ -54,7 +50,7 @@ const UseRow kUseTable[] = {
     {{3}, 11, 10, false, "megazine_mc.sym4_mc", 2, magazineCheck},
     {{2}, 6, 11, false, "xylo_mc", 3},
     {{5}, 7, 12, false, "coat_mc", 2},
-    {{18}, 8, 13, false, "door_mc", 2, advert},
+    {{18}, 8, 13, false, "door_mc", 2, [](level1& r) { r.advert(); }},
 };
 
 }  // namespace

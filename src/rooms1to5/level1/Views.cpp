@@ -106,10 +106,9 @@ void level1::startGame() {
     hide("homepanel_mc");
     hide("panelStop_mc");
     hide("stopAction_mc");
-    auto* s = shell();
-    if (s && s->ophide()) s->ophide()->setVisible(false);
+    setOphide(false);
     if (!gamestart) {
-        if (s) s->startClock(1);
+        if (auto* s = shell()) s->startClock(1);
         prepareStrip();
         gamestart = true;
     }

@@ -26,10 +26,6 @@ const ZoomPanel kPanels[] = {
     {10, "pan5_mc", "close4_mc", "close5func"},
 };
 
-void setOphide(level1& r, bool on) {
-    if (auto* s = r.shell(); s && s->ophide()) s->ophide()->setVisible(on);
-}
-
 }  // namespace
 
 int level1::panelOf(int item) {
@@ -43,7 +39,7 @@ void level1::openPanel(int item) {
     if (j == 0) return;
     const auto& zp = kPanels[j];
     show("panelStop_mc");
-    setOphide(*this, true);
+    setOphide(true);
     hide("storagedevice." + numbered("obj", item));  // its slot stays taken
     if (item == 15 || item == 9) move_inv();
     auto* panel = find(zp.panel);
@@ -68,7 +64,7 @@ void level1::closefunc(int j) {
     dummy.reset();
     hide("panelStop_mc");
     if (auto* panel = find(zp.panel)) panel->setPosition(414, 1100);
-    setOphide(*this, false);
+    setOphide(false);
     // An item that left the strip while its panel was open stays gone.
     if (inStrip(zp.item)) show("storagedevice." + numbered("obj", zp.item));
     panelvar1 = false;

@@ -79,14 +79,6 @@ void Room25::later(int64_t ms, std::function<void(Room25&)> fn) {
     });
 }
 
-void Room25::advert() const {
-    if (auto* s = shell()) s->interAdFun();
-}
-
-void Room25::setOphide(bool on) const {
-    if (auto* s = shell(); s && s->ophide()) s->ophide()->setVisible(on);
-}
-
 bool Room25::isZoomItem(int k) const {
     for (const auto& p : table_.panels)
         if (p.item == k) return true;

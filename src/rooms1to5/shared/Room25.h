@@ -93,8 +93,6 @@ public:
     void hook(std::string_view path, const char* handler);
     // Runs fn ms later in the room's scope, while the room lives.
     void later(int64_t ms, std::function<void(Room25&)> fn);
-    void advert() const;
-    void setOphide(bool on) const;
     bool isZoomItem(int k) const;
 
 private:

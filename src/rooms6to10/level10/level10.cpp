@@ -66,7 +66,7 @@ void level10::startfun() {
     if (auto* p = find("prev_inv")) p->setAlpha(kOffAlpha);
     if (auto* n = find("next_inv")) n->setAlpha(kOffAlpha);
     auto* s = shell();
-    if (s && s->ophide()) s->ophide()->setVisible(false);
+    setOphide(false);
     if (s) s->startClock(10);
     hide("stop_panel");
     strip.cacheHomes();

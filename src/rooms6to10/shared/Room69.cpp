@@ -51,10 +51,6 @@ void Room69::offer(plat::DisplayObject* pickClip, int n) {
     if (isSet(numbered("v", n))) pickClip->setVisible(false);
 }
 
-void Room69::setOphide(bool shown) {
-    if (auto* s = shell(); s && s->ophide()) s->ophide()->setVisible(shown);
-}
-
 // --- views
 
 void Room69::viewScript(int frame) {
@@ -352,9 +348,7 @@ void Room69::runOne(const Act& a, plat::DisplayObject& base, plat::DisplayObject
             --ggcout;
             writeCount();
             break;
-        case D::Advert:
-            if (auto* s = shell()) s->interAdFun();
-            break;
+        case D::Advert: advert(); break;
         case D::Blocker:
             // An animation ending under an open panel leaves the panel's blocker up.
             if (auto* s = find("panel_stop"); s && (a.n == 1 || !panelvar1)) s->setVisible(a.n == 1);

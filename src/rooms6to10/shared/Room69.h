@@ -79,7 +79,6 @@ private:
     void runOne(const Act& a, plat::DisplayObject& base, plat::DisplayObject* pressed);
     const Panel* panelOf(int item) const;
     void openPanel(const Panel& p);
-    void setOphide(bool shown);
     void writeCount();
 
     const RoomDef& def_;
