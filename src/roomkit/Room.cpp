@@ -31,10 +31,6 @@ void Room::go(std::string_view path, int f) const {
     if (auto* t = clip(path)) t->gotoAndStop(f);
 }
 
-void Room::go(std::string_view path, const std::string& label) const {
-    if (auto* t = clip(path)) t->gotoAndStop(label);
-}
-
 void Room::hide(std::string_view path) const {
     if (auto* o = find(path)) o->setVisible(false);
 }

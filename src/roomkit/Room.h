@@ -28,9 +28,8 @@ public:
     shell::Mainclass* shell() const;
 
     plat::Timeline* clip(std::string_view path) const { return findAs<plat::Timeline>(path); }
-    // Shows frame f (or the label) of the clip at path, if it is there.
+    // Shows frame f of the clip at path, if it is there.
     void go(std::string_view path, int f) const;
-    void go(std::string_view path, const std::string& label) const;
     void hide(std::string_view path) const;
     void show(std::string_view path) const;
 
