@@ -4,6 +4,7 @@
 #include "rooms6to10/level6/level6.h"
 #include "rooms6to10/level7/level7.h"
 #include "rooms6to10/level8/level8.h"
+#include "rooms6to10/level9/level9.h"
 #include "rooms6to10/shared/SharedProps.h"
 #include "rooms6to10/shared/puzzles/RegisterPuzzles.h"
 
@@ -15,6 +16,7 @@ void registerClasses(plat::Registry& registry) {
     registerLevel6(registry);
     registerLevel7(registry);
     registerLevel8(registry);
+    registerLevel9(registry);
     registerLevel10(registry);
 }
 

@@ -14,6 +14,7 @@
 #include "rooms6to10/level6/level6.h"
 #include "rooms6to10/level7/level7.h"
 #include "rooms6to10/level8/level8.h"
+#include "rooms6to10/level9/level9.h"
 #include "rooms6to10/shared/SharedProps.h"
 #include "shell/Mainclass.h"
 #include "support/TempDir.h"
@@ -160,7 +161,11 @@ INSTANTIATE_TEST_SUITE_P(Levels6to9, RoomData,
                                            Tables{"level8",
                                                   &rooms6to10::level8Def,
                                                   &rooms6to10::level8Props,
-                                                  {"yyv", "ee", "opo", "asko", "bingo", "use2", "use3", "use5"}}),
+                                                  {"yyv", "ee", "opo", "asko", "bingo", "use2", "use3", "use5"}},
+                                           Tables{"level9",
+                                                  &rooms6to10::level9Def,
+                                                  &rooms6to10::level9Props,
+                                                  {"bingo", "dr", "vay1", "kkh", "use4", "tango", "use5", "ggf"}}),
                          [](const auto& info) { return std::string(info.param.className); });
 
 TEST_F(Level6Room, FirstLooksUntilTheStartAndAfter) {
