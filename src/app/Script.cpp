@@ -178,8 +178,11 @@ std::vector<std::string> levelOpening(int n) {
     const int page = (n - 1) / 2;
     std::vector<std::string> lines{"until $page == playPage 10000", "tap play_btn", "wait 0"};
     for (int p = kHomePage; p != page; p += page < kHomePage ? -1 : 1) {
+        const int next = p + (page < kHomePage ? -1 : 1);
         lines.push_back(page < kHomePage ? "tap nextlevel" : "tap prevlevel");
         lines.push_back("wait 1000");  // the strip's slide
+        // Headless the slide is over by now; a replay in the window may lag a frame behind.
+        lines.push_back("until coml.comlevel.x == " + std::to_string(-9050 + 1000 * (kHomePage - next)));
     }
     lines.push_back("tap coml.comlevel.levl" + std::to_string(n));
     lines.push_back("wait 0");
