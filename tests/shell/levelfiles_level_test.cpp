@@ -23,7 +23,8 @@ TEST_F(LevelTest, ReadsShellFieldsAndCallsItsOperations) {
                      .has_value());
     EXPECT_EQ(shell.calls,
               (std::vector<std::string>{"interAdFun()", "incFunc()", "showPage(escapepage)", "showPage(7)"}));
-    EXPECT_EQ(traces(), (std::vector<std::string>{"level 15 02 true", "shell.noSuchThing: no operation noSuchThing"}));
+    EXPECT_EQ(traces(),
+              (std::vector<std::string>{"level 15 02 true", "shell.noSuchThing cannot be called by a level file"}));
 }
 
 TEST_F(LevelTest, BuildsBoxesAndTextsUnderItsLevel) {

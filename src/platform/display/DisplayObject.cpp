@@ -144,33 +144,36 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
 }
 
 void DisplayObject::on(EventType type, const std::string& key, Handler h) {
-    if (hasListener(type, key)) return;
-    listeners_.push_back(Listener{type, key, std::make_shared<Handler>(std::move(h))});
+    listeners_.try_emplace({type, key}, Listener{++listenerCount_, std::make_shared<Handler>(std::move(h))});
 }
 
-void DisplayObject::off(EventType type, const std::string& key) {
-    std::erase_if(listeners_, [&](const Listener& l) { return l.type == type && l.key == key; });
-}
+void DisplayObject::off(EventType type, const std::string& key) { listeners_.erase({type, key}); }
 
 bool DisplayObject::hasListener(EventType type, const std::string& key) const {
-    return std::any_of(listeners_.begin(), listeners_.end(),
-                       [&](const Listener& l) { return l.type == type && l.key == key; });
+    return listeners_.count({type, key}) > 0;
 }
 
 bool DisplayObject::hasListeners(EventType type) const {
-    return std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& l) { return l.type == type; });
+    auto it = listeners_.lower_bound({type, std::string()});
+    return it != listeners_.end() && it->first.first == type;
 }
 
 void DisplayObject::runListeners(Event& e) {
     // A snapshot: handlers may add or remove listeners; one removed meanwhile does not run.
-    std::vector<std::pair<std::string, std::shared_ptr<Handler>>> now;
-    for (auto& l : listeners_)
-        if (l.type == e.type) now.emplace_back(l.key, l.fn);
+    struct Due {
+        uint64_t order;
+        std::string key;
+        std::shared_ptr<Handler> fn;
+    };
+    std::vector<Due> due;
+    for (auto it = listeners_.lower_bound({e.type, std::string()}); it != listeners_.end() && it->first.first == e.type;
+         ++it)
+        due.push_back(Due{it->second.order, it->first.second, it->second.fn});
+    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.order < b.order; });
     ObjectPtr keep = shared_from_this();
-    for (auto& [key, fn] : now) {
-        bool still = std::any_of(listeners_.begin(), listeners_.end(),
-                                 [&](const Listener& l) { return l.type == e.type && l.fn == fn; });
-        if (!still) continue;
+    for (auto& [order, key, fn] : due) {
+        auto it = listeners_.find({e.type, key});
+        if (it == listeners_.end() || it->second.fn != fn) continue;
         e.currentTarget = this;
         (*fn)(e);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -195,12 +197,14 @@ private:
     bool mouseEnabled_ = true;
     std::optional<Glow> glow_;
     Look look_;
+    // By type and key, so that a lookup stays cheap however many listeners an object has;
+    // `order` keeps the order they were added in, the order they run in.
     struct Listener {
-        EventType type;
-        std::string key;
+        uint64_t order;
         std::shared_ptr<Handler> fn;
     };
-    std::vector<Listener> listeners_;
+    std::map<std::pair<EventType, std::string>, Listener> listeners_;
+    uint64_t listenerCount_ = 0;
 };
 
 // A handler that calls a member of `obj` while obj lives: it holds a weak reference only, so a

@@ -35,6 +35,10 @@ struct LevelRuntime::Access {
     static plat::ObjectPtr objectOf(LevelRuntime& r, uint64_t id) { return r.objectOf(id); }
     static bool owns(LevelRuntime& r, plat::DisplayObject* o) { return r.owns(o); }
     static std::vector<int>& intervals(LevelRuntime& r) { return r.intervals_; }
+    static bool spend(LevelRuntime& r, long work) { return r.spend(work); }
+    static long workLeft(LevelRuntime& r) { return r.runCap_ > r.runWork_ ? r.runCap_ - r.runWork_ : 0; }
+    static const char* stopReason(LevelRuntime& r) { return r.stopReason(); }
+    static int level(LevelRuntime& r) { return r.level_; }
     static void addForeign(LevelRuntime& r, const plat::ObjectPtr& o, plat::EventType t, std::string key) {
         r.foreign_.push_back({o, t, std::move(key)});
     }
@@ -103,7 +107,14 @@ uint64_t toObject(lua_State* L, int idx);
 // two functions, getmetatable gives `locked`, and setmetatable is refused.
 void lockedMetatable(lua_State* L, lua_CFunction index, lua_CFunction newIndex, const char* locked);
 
+// Charges work to the run in progress; once its budget is spent, stops the run with an error.
+void charge(lua_State* L, double work);
+// What a shell operation costs: it may write the store to the disk.
+constexpr double kShellCallWork = 1'000'000;
+
 void openObjects(lua_State* L);
+void openWorkCharges(lua_State* L);
+void openPatterns(lua_State* L);
 void openShell(lua_State* L);
 void openTimers(lua_State* L);
 

@@ -1,6 +1,8 @@
 #include "shell/levelfiles/LevelRuntime.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,17 +13,31 @@ namespace shell::levelfiles {
 
 namespace {
 
+void budgetHook(lua_State* L, lua_Debug*);
+
+// How often the count hook charges the instructions run since it last did.
+constexpr int kHookStep = 1000;
+// Copying or scanning this many bytes is charged as one instruction.
+constexpr long kBytesPerWork = 16;
+// What starting a run costs, whatever it does.
+constexpr long kRunWork = 100;
+
 // Every byte of the state goes through the level's budget; past the cap Lua sees an
-// allocation failure and raises its own memory error.
+// allocation failure and raises its own memory error. Bytes made are work too: a library
+// call that builds a long string is charged for it.
 void* levelAlloc(void* ud, void* ptr, size_t osize, size_t nsize) {
-    auto* budget = static_cast<Budget*>(ud);
+    LevelRuntime& rt = *static_cast<LevelRuntime*>(ud);
+    Budget* budget = Access::budget(rt).get();
     size_t old = ptr ? osize : 0;  // without a block, osize names a kind, not a size
     if (nsize == 0) {
         std::free(ptr);
         budget->give(old);
         return nullptr;
     }
-    if (nsize > old && !budget->take(nsize - old)) return nullptr;
+    if (nsize > old) {
+        if (!budget->take(nsize - old)) return nullptr;
+        Access::spend(rt, static_cast<long>((nsize - old) / kBytesPerWork));
+    }
     void* p = std::realloc(ptr, nsize);
     if (!p) {
         if (nsize > old) budget->give(nsize - old);
@@ -31,17 +47,23 @@ void* levelAlloc(void* ud, void* ptr, size_t osize, size_t nsize) {
     return p;
 }
 
-// Fires once the run's instructions are spent. From then on it fires at every instruction,
-// so a level that catches the error with pcall is stopped again at once.
-void budgetHook(lua_State* L, lua_Debug*) {
+// Stops the run in progress: from now on the hook fires at every instruction, so a level that
+// catches the error with pcall is stopped again at once.
+[[noreturn]] void stopRun(lua_State* L, int level) {
     lua_sethook(L, budgetHook, LUA_MASKCOUNT, 1);
-    luaL_where(L, 0);  // where the running function stands, not its caller
-    if (Access::ended(Access::of(L)))
-        lua_pushliteral(L, "the level has ended");
-    else
-        lua_pushliteral(L, "run stopped: instruction budget spent");
+    luaL_where(L, level);
+    LevelRuntime& rt = Access::of(L);
+    lua_pushstring(L, Access::ended(rt) ? "the level has ended" : Access::stopReason(rt));
     lua_concat(L, 2);
     lua_error(L);
+    std::abort();  // lua_error does not return
+}
+
+// Charges the instructions run since the last call; stops the run once its budget is spent.
+void budgetHook(lua_State* L, lua_Debug*) {
+    LevelRuntime& rt = Access::of(L);
+    if (!Access::ended(rt) && Access::spend(rt, kHookStep)) return;
+    stopRun(L, 0);  // where the running function stands, not its caller
 }
 
 const char* const kAllowed[] = {"assert",   "error",        "ipairs",       "next",   "pairs",    "pcall",  "select",
@@ -108,6 +130,7 @@ int openSandbox(lua_State* L) {
     openObjects(L);
     openShell(L);
     openTimers(L);
+    openWorkCharges(L);
     pushObject(L, data->levelId);
     lua_setfield(L, g, "level");
     return 0;
@@ -160,17 +183,50 @@ std::string errorText(lua_State* L, int idx) {
     }
 }
 
-// One trace line per call: a level's text can't start lines of its own in the event log.
+// The length of the valid UTF-8 sequence at s[i], or 0 when the byte there starts none.
+size_t utf8Sequence(const std::string& s, size_t i, uint32_t* cp) {
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char b = byte(i);
+    size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+    if (len == 0 || i + len > s.size()) return 0;
+    uint32_t c = len == 1 ? b : b & (0x3F >> (len - 1));
+    for (size_t k = 1; k < len; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+        c = c << 6 | (byte(i + k) & 0x3F);
+    }
+    static const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < least[len] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;  // overlong, too big, surrogate
+    *cp = c;
+    return len;
+}
+
+// One trace line per call, and nothing in it that a terminal acts on: control characters are
+// written as escapes and invalid bytes as the replacement character.
 std::string oneLine(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (char ch : text) {
-        if (ch == '\n')
+    for (size_t i = 0; i < text.size();) {
+        uint32_t cp = 0;
+        size_t len = utf8Sequence(text, i, &cp);
+        if (len == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+            continue;
+        }
+        if (cp == '\n') {
             out += "\\n";
-        else if (ch == '\r')
+        } else if (cp == '\r') {
             out += "\\r";
-        else
-            out += ch;
+        } else if (cp == '\t') {
+            out += "\\t";
+        } else if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\u%04X", static_cast<unsigned>(cp));
+            out += esc;
+        } else {
+            out.append(text, i, len);
+        }
+        i += len;
     }
     return out;
 }
@@ -178,6 +234,11 @@ std::string oneLine(const std::string& text) {
 constexpr size_t kLevelRootCost = sizeof(LevelBox) + 256;
 
 }  // namespace
+
+void charge(lua_State* L, double work) {
+    long w = !(work > 0) ? 0 : work >= 1e15 ? 1'000'000'000'000'000L : static_cast<long>(work);
+    if (!Access::spend(Access::of(L), w)) stopRun(L, 1);
+}
 
 LevelRuntime::LevelRuntime(Key, plat::Platform& platform, MemberTable& shell, int level, Limits limits)
     : platform_(platform),
@@ -198,7 +259,7 @@ std::shared_ptr<LevelRuntime> LevelRuntime::create(plat::Platform& platform, Mem
     look.h = plat::Stage::kHeight;
     root->setLook(look);
     rt->display_ = root;
-    rt->L_ = lua_newstate(levelAlloc, rt->budget_.get());
+    rt->L_ = lua_newstate(levelAlloc, rt.get());
     if (!rt->L_) return nullptr;
     Access::bind(rt->L_, rt.get());
     OpenData data{rt->idFor(rt->display_), static_cast<lua_Integer>(platform.rng() >> 1)};
@@ -214,20 +275,47 @@ LevelRuntime::~LevelRuntime() {
     }
 }
 
+bool LevelRuntime::heldThisSecond() {
+    int64_t second = platform_.clock.now() / 1000;
+    if (second != second_) {
+        second_ = second;
+        secondWork_ = 0;
+        heldTraced_ = false;
+    }
+    return secondWork_ >= limits_.perSecond;
+}
+
 std::optional<std::string> LevelRuntime::protectedRun(int (*fn)(lua_State*), void* data) {
     if (!L_) return std::string("the level has no state");
+    if (heldThisSecond()) return std::string("run held: the level's work budget for this second is spent");
+    runCap_ = std::min(limits_.instructions, limits_.perSecond - secondWork_);
+    runWork_ = kRunWork;
     int top = lua_gettop(L_);
     ++running_;
-    lua_sethook(L_, budgetHook, LUA_MASKCOUNT, static_cast<int>(limits_.instructions));
+    lua_sethook(L_, budgetHook, LUA_MASKCOUNT, kHookStep);
     lua_pushcfunction(L_, fn);
     lua_pushlightuserdata(L_, data);
     int status = lua_pcall(L_, 1, 0, 0);
     lua_sethook(L_, nullptr, 0, 0);
     --running_;
+    long work = std::min(runWork_, runCap_ + kHookStep);
+    secondWork_ += work;
+    workDone_ += static_cast<uint64_t>(work);
     std::optional<std::string> err;
     if (status != LUA_OK) err = errorText(L_, -1);
     lua_settop(L_, top);
     return err;
+}
+
+bool LevelRuntime::spend(long work) {
+    if (running_ == 0) return true;
+    runWork_ = work > LONG_MAX - runWork_ ? LONG_MAX : runWork_ + work;
+    return runWork_ <= runCap_;
+}
+
+const char* LevelRuntime::stopReason() const {
+    if (runCap_ < limits_.instructions) return "run stopped: the level's work budget for this second is spent";
+    return "run stopped: instruction budget spent";
 }
 
 std::optional<std::string> LevelRuntime::run(std::string_view source) {
@@ -245,6 +333,14 @@ std::optional<std::string> LevelRuntime::run(std::string_view source) {
 void LevelRuntime::invoke(int ref, uint64_t arg, bool once) {
     // A run never starts inside another: time moves only between them.
     if (ended_ || !L_ || running_ > 0) return;
+    if (heldThisSecond()) {
+        // Skipped, not queued: a level that spent its second must not pile up work for the next.
+        if (once) luaL_unref(L_, LUA_REGISTRYINDEX, ref);
+        if (!heldTraced_)
+            trace("level " + std::to_string(level_) + ": runs held for the rest of this second: work budget spent");
+        heldTraced_ = true;
+        return;
+    }
     auto keep = shared_from_this();
     CallData call{ref, arg, once};
     auto err = protectedRun(callRef, &call);

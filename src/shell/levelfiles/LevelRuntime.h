@@ -17,13 +17,17 @@ struct lua_State;
 
 namespace shell::levelfiles {
 
+// Work is counted in Lua instructions; a library call or a shell operation is charged what its
+// work is worth in them.
 struct Limits {
     long instructions = 10'000'000;       // per run: the chunk, one handler, one delay
+    long perSecond = 20'000'000;          // all of the level's runs within one second of virtual time
     std::size_t memoryBytes = 32u << 20;  // the whole level: its Lua memory and its objects
 };
 
 // One level file running in a sandbox of its own: a fresh Lua state whose globals are only
-// what the level-file format offers, with an instruction budget per run and a memory cap.
+// what the level-file format offers, with a work budget per run and per virtual second, and a
+// memory cap.
 // Handlers and delays hold it weakly: whoever owns it ends the level by letting it go.
 class LevelRuntime : public std::enable_shared_from_this<LevelRuntime> {
 public:
@@ -43,6 +47,8 @@ public:
     bool ended() const { return ended_; }
     int level() const { return level_; }
     std::size_t memoryUsed() const { return budget_->used(); }
+    // All the work charged to the level's runs so far.
+    uint64_t workDone() const { return workDone_; }
 
     struct Access;  // the bindings' way in (Bindings.h)
 
@@ -58,6 +64,11 @@ public:
 private:
     // Runs fn(data) as a protected call under the run's limits; the error, if any.
     std::optional<std::string> protectedRun(int (*fn)(lua_State*), void* data);
+    // Starts a new second of virtual time when one has begun; true while this one's budget is spent.
+    bool heldThisSecond();
+    // Charges work to the run in progress; false once the run's budget is spent.
+    bool spend(long work);
+    const char* stopReason() const;
     // Calls the level's function held at registry `ref`, passing object `arg` (0: none).
     void invoke(int ref, uint64_t arg, bool once);
     void trace(const std::string& text);
@@ -76,6 +87,12 @@ private:
     lua_State* L_ = nullptr;
     bool ended_ = false;
     int running_ = 0;
+    long runWork_ = 0;  // charged to the run in progress
+    long runCap_ = 0;   // what it may take: its own budget or what is left of this second's
+    int64_t second_ = -1;
+    long secondWork_ = 0;
+    bool heldTraced_ = false;
+    uint64_t workDone_ = 0;
     std::vector<int> intervals_;  // the level's own repeating calls
     struct Foreign {
         plat::ObjectRef obj;

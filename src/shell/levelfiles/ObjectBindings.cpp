@@ -25,6 +25,19 @@ constexpr size_t kListenerCost = 256;
 // objects only so deep that no walk can run out of stack.
 constexpr int kMaxDepth = 64;
 
+// The longest text or caption a level may set, in characters.
+constexpr size_t kMaxTextChars = 4096;
+
+// A level's text, refused beyond the cap; characters are counted as UTF-8 sequences.
+std::string levelText(const char* text, size_t n, const char* what) {
+    size_t chars = 0;
+    for (size_t i = 0; i < n; ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++chars;
+    if (chars > kMaxTextChars)
+        throw Refusal(std::string(what) + " longer than " + std::to_string(kMaxTextChars) + " characters");
+    return n ? std::string(text, n) : std::string();
+}
+
 plat::ObjectPtr aliveObject(LevelRuntime& rt, uint64_t id) {
     auto o = Access::objectOf(rt, id);
     if (!o) throw Refusal("the display object is gone");
@@ -42,11 +55,19 @@ double finite(double v) {
     return v;
 }
 
+// "#" and exactly six hex digits: no sign, space or "0x" that a number parser would let by.
 uint32_t parseColour(const char* s, size_t n) {
-    unsigned v = 0;
-    int used = 0;
-    if (n != 7 || s[0] != '#' || std::sscanf(s + 1, "%6x%n", &v, &used) != 1 || used != 6)
-        throw Refusal("fill must be a colour as \"#rrggbb\"");
+    if (n != 7 || s[0] != '#') throw Refusal("fill must be a colour as \"#rrggbb\"");
+    uint32_t v = 0;
+    for (size_t i = 1; i < n; ++i) {
+        char c = s[i];
+        int d = c >= '0' && c <= '9'   ? c - '0'
+                : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                       : -1;
+        if (d < 0) throw Refusal("fill must be a colour as \"#rrggbb\"");
+        v = v << 4 | static_cast<uint32_t>(d);
+    }
     return v;
 }
 
@@ -129,7 +150,7 @@ int objBox(lua_State* L) {
         look.h = finite(args.h.number);
         if (args.first.given()) look.fill = parseColour(args.first.text, args.first.length);
         look.outline = 0x202020;
-        look.caption = args.second.string();
+        look.caption = levelText(args.second.text, args.second.length, "caption");
         box->setLook(std::move(look));
         return box;
     });
@@ -148,7 +169,7 @@ int objText(lua_State* L) {
             format.size = args.second.number;
         }
         tf->setFormat(format);
-        tf->setText(args.first.string());
+        tf->setText(levelText(args.first.text, args.first.length, "text"));
         return tf;
     });
 }
@@ -272,8 +293,9 @@ int objNewIndex(lua_State* L) {
         } else if (k == "text" && dynamic_cast<LevelText*>(o.get()) && Access::owns(rt, o.get())) {
             if (!text) throw Refusal("field 'text' takes a string");
             auto* tf = static_cast<LevelText*>(o.get());
+            std::string value = levelText(text, n, "text");
             if (!tf->charge.resize(kObjectCost + tf->name().size() + n)) throw Refusal("not enough memory");
-            tf->setText(std::string(text, n));
+            tf->setText(std::move(value));
         } else if (k == "name") {
             throw Refusal("field 'name' is read only");
         } else {

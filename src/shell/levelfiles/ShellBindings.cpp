@@ -11,6 +11,13 @@ namespace {
 // Of the shell's objects, a level reaches only these two.
 bool shownToLevels(const std::string& name) { return name == "options" || name == "ophide"; }
 
+// The operations a level file may call; of the numbered ones only its own level's, so that it
+// can touch no other level's clock or score.
+bool callableBy(int level, const std::string& name) {
+    return name == "interAdFun" || name == "incFunc" || name == "showPage" ||
+           name == "scoreFunc" + std::to_string(level);
+}
+
 int shellCall(lua_State* L) {
     checkRunning(L);
     const char* name = lua_tostring(L, lua_upvalueindex(1));
@@ -21,7 +28,10 @@ int shellCall(lua_State* L) {
         if (t != LUA_TNIL && t != LUA_TBOOLEAN && t != LUA_TNUMBER && t != LUA_TSTRING)
             return luaL_error(L, "shell.%s takes only nil, booleans, numbers and strings", name);
     }
+    charge(L, kShellCallWork);
     guard(L, [&](LevelRuntime& rt) {
+        if (!callableBy(Access::level(rt), name))
+            throw Refusal("shell." + std::string(name) + " cannot be called by a level file");
         std::vector<Value> args;
         for (int i = first; i <= top; ++i) {
             switch (lua_type(L, i)) {

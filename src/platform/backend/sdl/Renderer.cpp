@@ -144,9 +144,19 @@ void Renderer::endRun() {
     runStart_ = vertices_.size();
 }
 
-void Renderer::drawText(const Transform& t, const std::string& text, const TextFormat& f, const TextBox& where,
+void Renderer::drawText(const Transform& t, const std::string& whole, const TextFormat& f, const TextBox& where,
                         double alpha) {
-    if (text.empty() || where.box.w <= 0) return;
+    if (whole.empty() || where.box.w <= 0) return;
+    // Laying out text costs more than its length: draw no more than a screenful could hold,
+    // cut where a character starts.
+    constexpr std::size_t kMostDrawn = 4096;
+    std::string cutText;
+    if (whole.size() > kMostDrawn) {
+        std::size_t cut = kMostDrawn;
+        while (cut > 0 && (static_cast<unsigned char>(whole[cut]) & 0xC0) == 0x80) --cut;
+        cutText = whole.substr(0, cut);
+    }
+    const std::string& text = cutText.empty() ? whole : cutText;
     // Glyphs are made at the size they show on the output, so scaled text stays sharp.
     double unit = axisY(t);
     int px = static_cast<int>(std::lround(f.size * unit));

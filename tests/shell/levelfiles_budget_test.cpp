@@ -1,0 +1,178 @@
+// Hostile level files: whatever a level calls, its runs stop within their budget of work, so
+// none can hold the game up. The work a level was charged is counted, not timed.
+#include "levelfiles_fixture.h"
+
+namespace levelfilestest {
+namespace {
+
+using shell::levelfiles::Limits;
+
+constexpr long kPerRun = Limits{}.instructions;
+
+struct Hostile {
+    const char* what;
+    std::string source;
+    const char* error;   // what the chunk's error names; "" when the chunk runs to its end
+    int64_t waitMs = 0;  // virtual time the level then runs for
+};
+
+class HostileLevel : public LevelTest, public ::testing::WithParamInterface<Hostile> {};
+
+TEST_P(HostileLevel, StopsWithinItsBudgetAndTheGameGoesOn) {
+    const Hostile& h = GetParam();
+    auto err = load(h.source);
+    if (*h.error) {
+        ASSERT_TRUE(err.has_value()) << h.what << " ran to its end";
+        EXPECT_NE(err->find(h.error), std::string::npos) << h.what << ": " << *err;
+    } else {
+        ASSERT_FALSE(err.has_value()) << h.what << ": " << *err;
+    }
+    wait(h.waitMs);
+    // One run at most for the chunk, and the second's budget for every second the level ran.
+    double seconds = static_cast<double>(h.waitMs) / 1000.0;
+    double bound = static_cast<double>(kPerRun) * 1.1 + static_cast<double>(Limits{}.perSecond) * (seconds + 1);
+    EXPECT_LE(static_cast<double>(rt->workDone()), bound) << h.what;
+    ASSERT_FALSE(load("shell.incFunc()").has_value());
+    EXPECT_EQ(shell.calls.back(), "incFunc()");
+}
+
+const std::string kLong = "local s = string.rep('x', 10 << 20) ";
+const std::string kBacktrack = "string.rep('a', 28), string.rep('a*', 28) .. 'b'";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileLevel,
+    ::testing::Values(
+        Hostile{"an xpcall handler that never returns",
+                "xpcall(function() error('x') end, function() while true do end end)", "instruction budget"},
+        Hostile{"an xpcall handler that never returns, the budget spent in its call",
+                "xpcall(function() while true do end end, function() while true do end end)", "instruction budget"},
+        Hostile{"table.move over a huge range", "table.move({}, 1, 1 << 40, 1, {})", "instruction budget"},
+        Hostile{"table.insert under a huge __len",
+                "table.insert(setmetatable({}, {__len = function() return 1 << 50 end}), 1, 0)", "instruction budget"},
+        Hostile{"table.concat over a huge range",
+                "table.concat(setmetatable({}, {__index = function() return '' end}), '', 1, 1 << 40)",
+                "instruction budget"},
+        Hostile{"string.find backtracking", "string.find(" + kBacktrack + ")", "instruction budget"},
+        Hostile{"string.match backtracking", "string.match(" + kBacktrack + ")", "instruction budget"},
+        Hostile{"string.gmatch backtracking", "for _ in string.gmatch(" + kBacktrack + ") do end",
+                "instruction budget"},
+        Hostile{"string.gsub backtracking", "string.gsub(" + kBacktrack + ", '')", "instruction budget"},
+        Hostile{"backtracking caught by pcall, again and again",
+                "while true do pcall(string.find, " + kBacktrack + ") end", "instruction budget"},
+        Hostile{"plain scans of a 10 MB string", kLong + "for i = 1, 1e6 do s:find('y', 1, true) end",
+                "instruction budget"},
+        Hostile{"pattern scans of a 10 MB string", kLong + "for i = 1, 1e6 do s:find('y+') end", "instruction budget"},
+        Hostile{"string.byte over a 10 MB string", kLong + "for i = 1, 1e6 do s:byte(1, 100000) end",
+                "instruction budget"},
+        Hostile{"utf8.len of a 10 MB string", kLong + "for i = 1, 1e6 do utf8.len(s) end", "instruction budget"},
+        Hostile{"repeating an empty text", "local s = string.rep('', 1 << 62) assert(s == '')", ""},
+        Hostile{"a million shell operations", "for i = 1, 1e6 do shell.incFunc() end", "instruction budget"},
+        Hostile{"every run just under its budget, every millisecond",
+                "every(1, function() local n = 0 for i = 1, 3000000 do n = n + i end end)", "", 5000},
+        Hostile{"60,000 listeners on one object", "for i = 1, 60000 do level:on('press', function() end) end", "", 0}),
+    [](const ::testing::TestParamInfo<Hostile>& info) {
+        std::string n;
+        for (const char* c = info.param.what; *c; ++c) n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return n;
+    });
+
+TEST_F(LevelTest, AShellOperationIsChargedHighly) {
+    auto err = load("for i = 1, 1e6 do shell.incFunc() end");
+    ASSERT_TRUE(err.has_value());
+    EXPECT_LE(shell.calls.size(), 10u);
+}
+
+TEST_F(LevelTest, RunsThatSpendTheirSecondAreHeldUntilTheNext) {
+    ASSERT_FALSE(load(R"(
+        every(1, function() local n = 0 for i = 1, 3000000 do n = n + i end end)
+        every(250, function() shell.interAdFun() end)
+    )")
+                     .has_value());
+    wait(999);
+    // The busy run spent the second early on: the quarter-second calls of this second were held.
+    EXPECT_TRUE(shell.calls.empty());
+    int held = 0;
+    for (auto& t : traces()) held += t.find("runs held for the rest of this second") != std::string::npos;
+    EXPECT_EQ(held, 1);
+    EXPECT_FALSE(rt->ended());
+}
+
+TEST_F(LevelTest, ListenersOfOneObjectRunInTheOrderTheyWereAdded) {
+    ASSERT_FALSE(load(R"(
+        local door = level:box{name = "door", x = 300, y = 300, w = 100, h = 100}
+        local order = {}
+        for i = 1, 20000 do door:on("press", function() order[#order + 1] = i end) end
+        door:on("click", function() trace(#order .. " " .. order[1] .. " " .. order[20000]) end)
+    )")
+                     .has_value());
+    press(obj("door"));
+    EXPECT_EQ(traces(), std::vector<std::string>{"20000 1 20000"});
+}
+
+struct Refused {
+    const char* what;
+    const char* source;
+    const char* error;  // "" when it is accepted
+};
+
+TEST_F(LevelTest, RefusesWhatTheFormatDoesNotAllow) {
+    const Refused cases[] = {
+        {"another level's score", "shell.scoreFunc1()", "shell.scoreFunc1 cannot be called by a level file"},
+        {"another downloadable level's score", "shell.scoreFunc16()", "cannot be called by a level file"},
+        {"a level's clock tick", "shell.timerFunc3()", "cannot be called by a level file"},
+        {"its own level's clock tick", "shell.timerFunc15()", "cannot be called by a level file"},
+        {"its own score", "shell.scoreFunc15()", ""},
+        {"a colour with a sign", "level:box{fill = '#-12345'}", "\"#rrggbb\""},
+        {"a colour with a space", "level:box{fill = '# 12345'}", "\"#rrggbb\""},
+        {"a colour with a prefix", "level:box{fill = '#0x1234'}", "\"#rrggbb\""},
+        {"a colour too short", "level:box{fill = '#12345'}", "\"#rrggbb\""},
+        {"a colour in both cases", "level:box{fill = '#a0B1c2'}", ""},
+        {"a caption over the cap", "level:box{caption = string.rep('x', 4097)}", "longer than 4096 characters"},
+        {"a text over the cap", "level:text{text = string.rep('x', 100000)}", "longer than 4096 characters"},
+        {"a text written over the cap", "level:text{}.text = string.rep('x', 4097)", "longer than 4096 characters"},
+        {"a text at the cap, in characters", "level:text{text = string.rep('\xC3\xA9', 4096)}", ""},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        shell.calls.clear();
+        auto err = load(c.source);
+        if (*c.error) {
+            ASSERT_TRUE(err.has_value());
+            EXPECT_NE(err->find(c.error), std::string::npos) << *err;
+            EXPECT_TRUE(shell.calls.empty());
+        } else {
+            EXPECT_FALSE(err.has_value()) << *err;
+        }
+    }
+}
+
+TEST_F(LevelTest, TraceEscapesControlsAndReplacesBadBytes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"bell\a esc\x1b[2J nul", "bell\\u0007 esc\\u001B[2J nul"},
+        {std::string("a\0b", 3), "a\\u0000b"},
+        {"tab\tdel\x7f", "tab\\tdel\\u007F"},
+        {"c1 \xC2\x9B", "c1 \\u009B"},
+        {"bad \xff\xfe end", "bad \xEF\xBF\xBD\xEF\xBF\xBD end"},
+        {"cut \xE2\x82", "cut \xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"overlong \xC0\xAF", "overlong \xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"surrogate \xED\xA0\x80", "surrogate \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"kept caf\xC3\xA9 \xF0\x9F\x94\x91", "kept caf\xC3\xA9 \xF0\x9F\x94\x91"},
+    };
+    std::string source;
+    std::vector<std::string> want;
+    for (auto& [text, shown] : cases) {
+        std::string quoted;
+        for (unsigned char ch : text) {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\%03u", ch);
+            quoted += esc;
+        }
+        source += "trace(\"" + quoted + "\")\n";
+        want.push_back(shown);
+    }
+    ASSERT_FALSE(load(source).has_value());
+    EXPECT_EQ(traces(), want);
+}
+
+}  // namespace
+}  // namespace levelfilestest
