@@ -12,6 +12,10 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            r.help = true;
+            return r;
+        }
         if (a == "--headless") {
             r.line.headless = true;
             continue;

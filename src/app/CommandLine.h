@@ -22,6 +22,7 @@ struct CommandLine {
 struct CommandLineResult {
     CommandLine line;
     std::optional<std::string> error;  // bad usage
+    bool help = false;                 // --help: print the usage, do nothing else
 };
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& args);

@@ -108,6 +108,7 @@ Command parseLine(const std::string& text) {
     Command c;
     c.text = text;
     auto w = words(text);
+    if (w.empty()) throw Bad{"no command"};
     const std::string& verb = w[0];
     auto rest = trim(text.substr(verb.size()));
     if (verb == "wait") {
@@ -230,6 +231,10 @@ Script parseScript(std::istream& in) {
         }
         if (text.empty() || text[0] == '#') continue;
         try {
+            // A form feed or another control character would split words where trim() does not.
+            for (unsigned char ch : text)
+                if ((ch < 0x20 && ch != '\t') || ch == 0x7F)
+                    throw Bad{"control character " + std::to_string(ch) + " in the line"};
             Command c = parseLine(text);
             c.line = lineNo;
             s.commands.push_back(std::move(c));

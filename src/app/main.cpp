@@ -101,6 +101,10 @@ int play(const app::CommandLine& cl, const std::optional<app::Script>& script) {
 int main(int argc, char** argv) {
     auto cl = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (cl.error) return usage(*cl.error);
+    if (cl.help) {
+        std::cout << app::kUsage << std::endl;
+        return app::kExitOk;
+    }
 
     std::optional<app::Script> script;
     if (cl.line.script) {

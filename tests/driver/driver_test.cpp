@@ -94,6 +94,10 @@ TEST(Driver, MalformedLineExitsTwoWithItsLineNumberBeforeAnythingRuns) {
         {"print", "expected print PATH.PROP"},
         {"tree a b", "expected tree [PATH]"},
         {"shot", "expected shot FILE"},
+        {"\f", "control character 12"},
+        {"\v", "control character 11"},
+        {"wait\f0", "control character 12"},
+        {"tap a\033[2J", "control character 27"},
     };
     for (const auto& [line, reason] : bad) {
         // Line 4, after a comment and a blank line; the good command before it never runs.
@@ -126,6 +130,15 @@ TEST(Driver, BadUsageExitsTwo) {
     }
     auto r = runBinary({"--headless", "--script", "-", "--set", "noSuchSetting=1"});
     EXPECT_TRUE(has(r.err, "noSuchSetting")) << r.err;
+}
+
+TEST(Driver, HelpPrintsTheUsageAndExitsZero) {
+    for (const char* flag : {"--help", "-h"}) {
+        auto r = runBinary({flag});
+        EXPECT_EQ(r.status, 0) << flag << "\n" << r.err;
+        EXPECT_TRUE(has(r.out, "usage: roomescape [--headless]")) << flag << ": " << r.out;
+        EXPECT_TRUE(r.err.empty()) << flag;
+    }
 }
 
 TEST(Driver, PrintAndTreeWriteToStandardOutput) {
