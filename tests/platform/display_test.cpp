@@ -313,3 +313,47 @@ TEST(Layout, MalformedEntriesNameTheFileAndSymbol) {
             << e.what();
     }
 }
+
+// Files a careless or hostile author could write: each is a layout error naming the file and the
+// symbol, found while the folder loads, before anything is made.
+TEST(Layout, HostileFilesAreLayoutErrors) {
+    struct Hostile {
+        const char* what;
+        std::string json;
+        const char* says;
+        bool atValidate;  // found by the check of the whole library, not while reading the file
+    };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const Hostile cases[] = {
+        {"a number beyond the double range", R"({"symbols": {"A": {"look": {"x": 1e999}}}})", "symbol A: ", false},
+        {"a negative one", R"({"symbols": {"B": {"children": [{"look": {}, "y": -1e400}]}}})", "symbol B: ", false},
+        {"nesting without end", R"({"symbols": {"C": {"look": )" + deep + "}}}", "nested deeper than", false},
+        {"a symbol that holds itself", R"({"symbols": {"A": {"children": [{"symbol": "A"}]}}})",
+         "symbol A: contains itself (A > A)", true},
+        {"two that hold each other",
+         R"({"symbols": {"A": {"children": [{"symbol": "B"}]}, "B": {"children": [{"symbol": "A"}]}}})",
+         "contains itself (A > B > A)", true},
+        {"itself inside a drawing of its own",
+         R"({"symbols": {"A": {"children": [{"symbol": {"children": [{"symbol": "A"}]}}]}}})",
+         "symbol A: contains itself", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Library lib;
+        try {
+            lib.loadText(c.json, "hostile.json");
+            EXPECT_TRUE(c.atValidate) << "read";
+            lib.validate(Registry{});
+            ADD_FAILURE() << "accepted";
+        } catch (const LayoutError& e) {
+            std::string m = e.what();
+            EXPECT_NE(m.find("layout error: hostile.json: "), std::string::npos) << m;
+            EXPECT_NE(m.find(c.says), std::string::npos) << m;
+        }
+    }
+    // The same symbol twice side by side is no loop.
+    Library lib;
+    lib.loadText(R"({"symbols": {"L": {"look": {}}, "A": {"children": [{"symbol": "L"}, {"symbol": "L"}]}}})",
+                 "fine.json");
+    EXPECT_NO_THROW(lib.validate(Registry{}));
+}

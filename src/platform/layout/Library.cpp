@@ -1,5 +1,6 @@
 #include "platform/layout/Library.h"
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -230,6 +231,9 @@ std::shared_ptr<Symbol> parseSymbol(const std::string& name, const json& j, cons
     return s;
 }
 
+// The JSON nesting a layout may have: far more than any drawing needs, far less than the stack holds.
+constexpr int kMaxNesting = 128;
+
 void validateSymbol(const Symbol& s, const Library& lib, const Registry& reg) {
     for (std::size_t i = 0; i < s.children.size(); ++i) {
         const Placement& p = s.children[i];
@@ -252,11 +256,27 @@ void validateSymbol(const Symbol& s, const Library& lib, const Registry& reg) {
 
 void Library::loadText(const std::string& text, const std::string& fileName) {
     Where w{fileName, ""};
+    // The keys on the way down to where the parser stands, so that a number it cannot hold
+    // names the symbol it was in; and a bound on the nesting, which the loader walks by recursion.
+    std::vector<std::string> keys;
+    auto track = [&](int depth, json::parse_event_t event, json& parsed) {
+        if (depth > kMaxNesting)
+            throw LayoutError("layout error: " + fileName + ": nested deeper than " + std::to_string(kMaxNesting) +
+                              " levels");
+        if (event == json::parse_event_t::key) {
+            keys.resize(static_cast<std::size_t>(depth));
+            keys.push_back(parsed.get<std::string>());
+        }
+        return true;
+    };
     json doc;
     try {
-        doc = json::parse(text);
+        doc = json::parse(text, track);
     } catch (const json::parse_error& e) {
         throw LayoutError("layout error: " + fileName + ": not valid JSON: " + e.what());
+    } catch (const json::exception& e) {
+        std::string symbol = keys.size() >= 3 && keys[1] == "symbols" ? keys[2] : "";
+        Where{fileName, symbol}.fail(e.what());
     }
     if (!doc.is_object() || !doc.contains("symbols") || !doc["symbols"].is_object())
         throw LayoutError("layout error: " + fileName + ": needs an object \"symbols\"");
@@ -297,8 +317,44 @@ void Library::loadDir(const std::filesystem::path& dir, const Registry& registry
     validate(registry);
 }
 
+namespace {
+
+// A symbol that holds itself, directly or through others, could never be made: making it
+// would make it again inside, without end. `path` is the chain of named symbols being made.
+void checkNoCycle(const Symbol& s, const Library& lib, std::vector<const Symbol*>& path,
+                  std::set<const Symbol*>& done) {
+    for (const Placement& p : s.children) {
+        if (p.inlineSymbol) {
+            checkNoCycle(*p.inlineSymbol, lib, path, done);
+            continue;
+        }
+        const Symbol* next = p.text ? nullptr : lib.find(p.symbol);
+        if (!next || done.count(next)) continue;
+        auto at = std::find(path.begin(), path.end(), next);
+        if (at != path.end()) {
+            std::string chain;
+            for (auto it = at; it != path.end(); ++it) chain += (*it)->name + " > ";
+            throw LayoutError("layout error: " + next->file + ": symbol " + next->name + ": contains itself (" + chain +
+                              next->name + ")");
+        }
+        path.push_back(next);
+        checkNoCycle(*next, lib, path, done);
+        path.pop_back();
+        done.insert(next);
+    }
+}
+
+}  // namespace
+
 void Library::validate(const Registry& registry) const {
     for (auto& [name, s] : symbols_) validateSymbol(*s, *this, registry);
+    std::set<const Symbol*> done;
+    for (auto& [name, s] : symbols_) {
+        if (done.count(s.get())) continue;
+        std::vector<const Symbol*> path{s.get()};
+        checkNoCycle(*s, *this, path, done);
+        done.insert(s.get());
+    }
 }
 
 const Symbol* Library::find(const std::string& name) const {
