@@ -19,7 +19,10 @@ void Mainclass::startClock(int n) {
 }
 
 void Mainclass::stopClock(int n) {
-    if (isLevel(n)) platform().clock.stopInterval(tId[n]);
+    if (!isLevel(n)) return;
+    platform().clock.stopInterval(tId[n]);
+    // Whatever stopped it (the level's end above all), the panel's close must not start it again.
+    if (n == lev) panelPaused_ = false;
 }
 
 void Mainclass::timerFunc(int n) {

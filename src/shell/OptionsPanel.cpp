@@ -17,7 +17,7 @@ void Mainclass::optionsFunc() {
     interAdFunMain();
     if (lev >= 1 && lev <= 24 && platform().clock.intervalRunning(tId[lev])) {
         stopClock(lev);
-        panelPaused_ = true;
+        panelPaused_ = true;  // after the stop, which clears it
     }
     showIf(child("stopPanel"), true);
     auto panel = childPtr("optionsPanel");

@@ -120,6 +120,40 @@ TEST_F(ShellRoom, EscapeBehindTheOptionsPanelLeavesAUsablePage) {
     EXPECT_TRUE(f.find("options")->visible());
 }
 
+// The panel opened during the level's last moments and closed after its end: the close must
+// not start the stopped clock again, however the end was reached (a room's door, or a level
+// file calling the score function by name).
+TEST(PanelClock, ClosingAfterTheLevelsEndLeavesTheClockStopped) {
+    struct Case {
+        int level;
+        bool byName;
+    };
+    for (Case c : {Case{3, false}, Case{10, false}, Case{3, true}}) {
+        SCOPED_TRACE(std::to_string(c.level) + (c.byName ? " by name" : " by the room"));
+        StoreDir dir;
+        ShellFixture f(dir);
+        auto& s = f.shell();
+        f.toTitle();
+        f.playLevel(c.level);
+        f.wait(3000);
+        int counted = s.timeCount[c.level];
+        ASSERT_GT(counted, 0);
+        ASSERT_TRUE(f.tap("options"));
+        f.wait(100);
+        if (c.byName) {
+            std::string error;
+            ASSERT_TRUE(s.callMember("scoreFunc" + std::to_string(c.level), {}, &error)) << error;
+        } else {
+            s.room<TestRoom>()->escapeAfter(0, 2000);
+        }
+        f.wait(200);
+        ASSERT_TRUE(f.tap("optionsPanel.closeOp"));
+        f.wait(5000);
+        EXPECT_EQ(s.timeCount[c.level], counted);
+        EXPECT_FALSE(f.platform().clock.intervalRunning(s.tId[c.level]));
+    }
+}
+
 TEST(ClockFamily, ScoreFunctionStopsOnlyItsOwnClock) {
     StoreDir dir;
     ShellFixture f(dir);
