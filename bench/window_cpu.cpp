@@ -1,54 +1,42 @@
-// Benchmark of the window: CPU time of the game over 10 s of a still page, and the mean time
-// to draw the busiest page (window renderer and the screenshot's software renderer).
+// Benchmark of the window: CPU (the process's own ticks) and peak resident memory over 10 s of
+// each thing a player sees, in the order a player meets them: the title page as first shown
+// (the more-games panel pulsing its arrows), the level-select strip sliding nine times, level 1's
+// first view with the panel open, then with the panel closed, then the title page again, still.
 // Needs a display; without one it runs itself again under xvfb-run.
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
-#include <vector>
 
-#include "game/Game.h"
-#include "platform/Platform.h"
-#include "platform/backend/sdl/FontSet.h"
-#include "platform/backend/sdl/Renderer.h"
+#include "GamePlay.h"
 #include "platform/backend/sdl/Window.h"
-#include "shell/Mainclass.h"
 
 namespace {
 
-double cpuMs() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
-    return ms(u.ru_utime) + ms(u.ru_stime);
-}
+constexpr int64_t kMeasureMs = 10000;
 
-int countShown(const plat::DisplayObject& o) {
-    if (!o.visible() || o.alpha() <= 0) return 0;
-    int n = 1;
-    for (const auto& c : o.children()) n += countShown(*c);
-    return n;
-}
+struct Row {
+    double cpuPercent = 0;
+    long peakKb = 0;
+};
 
-const plat::DisplayObject* findByName(const plat::DisplayObject& o, const std::string& name) {
-    for (const auto& c : o.children()) {
-        if (c->name() == name) return c.get();
-        if (auto* f = findByName(*c, name)) return f;
-    }
-    return nullptr;
-}
-
-template <class Draw>
-double meanMs(int times, Draw draw) {
+// Runs `play` (which lets about kMeasureMs pass in the window) and measures it.
+Row measure(const std::function<void()>& play) {
+    bench::resetPeakRss();
+    double cpu = bench::cpuMs();
     auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < times; ++i) draw();
-    std::chrono::duration<double, std::milli> d = std::chrono::steady_clock::now() - start;
-    return d.count() / times;
+    play();
+    std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
+    return Row{100.0 * (bench::cpuMs() - cpu) / wall.count(), bench::procStatus("VmHWM")};
+}
+
+void print(const char* what, const Row& r) {
+    std::printf("%-56s CPU %6.2f %%   peak RSS %4ld MB\n", what, r.cpuPercent, r.peakKb / 1024);
 }
 
 }  // namespace
@@ -66,86 +54,58 @@ int main(int argc, char** argv) {
     opts.out = &quiet;
     opts.storeDir = store;
     opts.seed = 1;
+    opts.adsLoadMs = -1;  // no advert covers the pages measured
+    int status = 0;
     {
         plat::Platform platform(opts);
-        shell::defineSettings(platform.settings);
-        game::assemble(platform);
-        auto root = game::start(platform);
+        bench::startGame(platform);
         auto window = plat::makeWindowRun(platform);
         std::string why;
         if (!window->open(&why)) {
             std::cerr << "window_cpu: cannot open the window: " << why << std::endl;
             return 1;
         }
-        window->runFor(5000);  // past the preloader to the title page
-        // The more-games panel pulses its arrows while on the screen; closed, the page is still.
-        if (auto* panel = root->child("gamesPanel_mc"); panel && findByName(*panel, "close_mc")) {
-            plat::Point at = findByName(*panel, "close_mc")->boundsIn(nullptr).centre();
-            platform.stage->pointerDown(at);
-            platform.stage->pointerUp(at);
-            window->runFor(1500);
-        }
-        double before = cpuMs();
-        window->runFor(10000);
-        double still = cpuMs() - before;
-        std::printf("still page (%s): %.1f ms CPU over 10 s (%.2f%%)\n",
-                    shell::shellOf(platform)->currentLabel().c_str(), still, still / 100.0);
-
-        // The busiest of the title, level-select and built-in level pages, by objects shown.
-        struct Page {
-            std::string label;
-            int level = 0;
-            std::string name() const { return level ? "level " + std::to_string(level) : label; }
+        auto* shell = shell::shellOf(platform);
+        auto tap = [&](const std::string& path) {
+            if (!bench::tap(platform, path)) status = 1;
         };
-        std::vector<Page> pages = {{"playPage"}, {"levelpage"}};
-        for (int level = 1; level <= 10; ++level)
-            if (platform.registry.has("level" + std::to_string(level))) pages.push_back({"addlevel", level});
-        auto* shellObj = shell::shellOf(platform);
-        auto show = [&](const Page& page) {
-            // By way of the level select, so that every visit enters its page afresh.
-            shellObj->showPage("levelpage");
-            window->runFor(300);
-            if (page.level) shellObj->lev = page.level;
-            shellObj->showPage(page.label);
-            window->runFor(1500);
-            return countShown(*platform.stage);
+        window->runFor(100);
+        while (shell->currentLabel() != "playPage" && status == 0 && !platform.host->exitRequested())
+            window->runFor(100);
+        long peak = 0;
+        auto row = [&](const char* what, const std::function<void()>& play) {
+            Row r = measure(play);
+            peak = std::max(peak, r.peakKb);
+            print(what, r);
         };
-        Page busiest = pages.front();
-        int most = 0;
-        for (const auto& page : pages)
-            if (int n = show(page); n > most) most = n, busiest = page;
-        show(busiest);
-
-        plat::sdl::FontSet fonts;
-        if (!fonts.open(&why)) {
-            std::cerr << "window_cpu: " << why << std::endl;
-            return 1;
+        row("title page as first shown (panel open, arrows pulsing)", [&] { window->runFor(kMeasureMs); });
+        tap("play_btn");
+        window->runFor(500);
+        row("level-select strip sliding nine times", [&] {
+            for (int i = 0; i < 9; ++i) {
+                tap("nextlevel");
+                window->runFor(kMeasureMs / 9);
+            }
+        });
+        tap("coml.comlevel.levl1");
+        window->runFor(500);
+        row("level 1's first view, panel open", [&] { window->runFor(kMeasureMs); });
+        tap("gamesPanel_mc.close_mc");
+        window->runFor(1500);
+        row("level 1's view, still (panel closed)", [&] { window->runFor(kMeasureMs); });
+        tap("options");
+        window->runFor(800);
+        tap("optionsPanel.menuBtn");
+        window->runFor(1500);
+        row("title page, still (panel closed)", [&] { window->runFor(kMeasureMs); });
+        if (shell->currentLabel() != "playPage") {
+            std::cerr << "window_cpu: ended on " << shell->currentLabel() << ", not the title page" << std::endl;
+            status = 1;
         }
-        constexpr int kDraws = 200;
-        {
-            plat::sdl::WindowPtr w(SDL_CreateWindow("draw", 0, 0, 1280, 720, 0));
-            plat::sdl::RendererPtr r(SDL_CreateRenderer(w.get(), -1, 0));
-            plat::sdl::Renderer painter(r.get(), fonts);
-            double ms = meanMs(kDraws, [&] {
-                painter.draw(*platform.stage);
-                SDL_RenderPresent(r.get());
-            });
-            std::printf("busiest page (%s, %d objects shown): %.2f ms a draw in the window\n", busiest.name().c_str(),
-                        most, ms);
-        }
-        {
-            plat::sdl::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888));
-            plat::sdl::RendererPtr r(SDL_CreateSoftwareRenderer(s.get()));
-            plat::sdl::Renderer painter(r.get(), fonts);
-            double ms = meanMs(kDraws, [&] {
-                painter.draw(*platform.stage);
-                SDL_RenderPresent(r.get());
-            });
-            std::printf("busiest page (%s): %.2f ms a draw with the software renderer (screenshots)\n",
-                        busiest.name().c_str(), ms);
-        }
+        std::printf("%-56s                  peak RSS %4ld MB   threads %ld\n", "any of these", peak / 1024,
+                    bench::procStatus("Threads"));
     }
     std::error_code ec;
     std::filesystem::remove_all(store, ec);
-    return 0;
+    return status;
 }
