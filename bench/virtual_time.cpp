@@ -42,7 +42,8 @@ int main() {
 
     std::printf("one virtual hour on level 1's page: %.3f s wall, %.0fx real time, peak RSS %ld MB\n", wall,
                 wall > 0 ? kHourMs / 1000.0 / wall : 0.0, bench::procStatus("VmHWM") / 1024);
-    std::printf("frames passed: %llu, page: %s\n", static_cast<unsigned long long>(p.clock.frameCount() - framesBefore),
+    std::printf("frames passed: %llu, level clock: %d s, page: %s\n",
+                static_cast<unsigned long long>(p.clock.frameCount() - framesBefore), shell->timeCount[1],
                 shell->currentLabel().c_str());
-    return 0;
+    return shell->timeCount[1] >= 3600 ? 0 : 1;
 }

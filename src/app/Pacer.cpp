@@ -10,10 +10,11 @@ namespace app {
 void HeadlessPacer::wait(int64_t ms) {
     auto& clock = platform_.clock;
     const int64_t target = clock.now() + ms;
-    // Moment by moment, so that time stops where the app asked to exit.
+    // Moment by moment, so that time stops where the app asked to exit. Frames whose work
+    // runs no code of the game are passed together.
     do {
         if (platform_.host->exitRequested()) return;
-        clock.advanceTo(std::min(target, clock.nextDue(true)));
+        clock.advanceTo(std::min(target, clock.nextDue(!clock.framesIdle())));
     } while (clock.now() < target);
 }
 

@@ -23,12 +23,12 @@ Platform::Platform(PlatformOptions opts)
       adverts(std::make_unique<Adverts>(clock, *stage, log)),
       rng(options.seed ? *options.seed : freshSeed()) {
     adverts->setLoadMs(options.adsLoadMs);
-    clock.setFrameWork([this] { frameWork(); });
+    clock.setFrameWork([this] { frameWork(); }, [this] { return frameWorkIdle(); });
 }
 
 Platform::~Platform() {
     // The game goes first, while every service it may call on its way out still exists.
-    clock.setFrameWork({});
+    clock.setFrameWork({}, {});
     if (stage)
         while (stage->numChildren() > 0) stage->removeChild(stage->children().back().get());
     graveyard_.clear();
@@ -59,6 +59,10 @@ void Platform::frameWork() {
     graveyard_.clear();
     stage->frameTick();
     tweens.step();
+}
+
+bool Platform::frameWorkIdle() const {
+    return graveyard_.empty() && frameNeeds.listeners == 0 && frameNeeds.playing == 0 && tweens.timePure();
 }
 
 }  // namespace plat

@@ -36,6 +36,14 @@ struct PlatformOptions {
     std::optional<uint64_t> seed;    // none: a fresh seed every run
 };
 
+// What the frame work has to visit: EnterFrame listeners and playing timelines of more than
+// one frame, on the display or not. Kept by the objects themselves, so a frame with none of
+// either walks nothing.
+struct FrameNeeds {
+    int listeners = 0;
+    int playing = 0;
+};
+
 // The one platform services object, passed down to everything the game creates.
 struct Platform {
     explicit Platform(PlatformOptions opts = {});
@@ -44,6 +52,7 @@ struct Platform {
     Platform& operator=(const Platform&) = delete;
 
     PlatformOptions options;
+    FrameNeeds frameNeeds;  // before everything that may hold display objects
     Clock clock;
     EventLog log;
     Settings settings;
@@ -76,6 +85,9 @@ struct Platform {
 
     // The work of one displayed frame: EnterFrame notices, playing timelines, tweens.
     void frameWork();
+    // True when a frame's work would only move tweens whose values depend on time alone, so
+    // frames may be skipped and the last one worked (nothing else can tell them apart).
+    bool frameWorkIdle() const;
     // An object taken off the display from inside its own code stays alive until then.
     void keepUntilNextFrame(ObjectPtr o) { graveyard_.push_back(std::move(o)); }
 

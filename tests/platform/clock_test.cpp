@@ -254,3 +254,32 @@ TEST(Clock, TiedDelayRunsOnlyWhileItsObjectIsOnTheDisplay) {
     w.p.clock.advanceTo(100);
     EXPECT_EQ(ran, (std::vector<std::string>{"kept", "untied"}));
 }
+
+TEST(Clock, IdleFramesPassTogetherUpToTheNextCall) {
+    Timed t;
+    bool idle = true;
+    t.clock.setFrameWork([&] { t.journal.push_back("frame@" + std::to_string(t.clock.now())); }, [&] { return idle; });
+    t.clock.after(t.scope, 500, t.note("timer"));  // 500 ms is frame 15's time: the call goes first
+    t.clock.advanceTo(1000);
+    EXPECT_EQ(t.journal, (Timed::Journal{"frame@466", "timer@500", "frame@1000"}));
+    EXPECT_EQ(t.clock.frameCount(), 30u);
+    idle = false;
+    t.journal.clear();
+    t.clock.advanceTo(1100);
+    EXPECT_EQ(t.journal, (Timed::Journal{"frame@1033", "frame@1066", "frame@1100"}));
+}
+
+TEST(Clock, IdleFramesKeepTheFrameCountAndTheTime) {
+    for (int64_t target : {1, 32, 33, 34, 999, 1000, 123457, 3600000}) {
+        Timed stepped, passed;
+        int worked = 0;
+        stepped.clock.setFrameWork([] {});
+        passed.clock.setFrameWork([&] { ++worked; }, [] { return true; });
+        stepped.clock.advanceTo(target);
+        passed.clock.advanceTo(target);
+        EXPECT_EQ(passed.clock.frameCount(), stepped.clock.frameCount()) << target;
+        EXPECT_EQ(passed.clock.nextFrameTime(), stepped.clock.nextFrameTime()) << target;
+        EXPECT_EQ(passed.clock.now(), target);
+        EXPECT_EQ(worked, stepped.clock.frameCount() > 0 ? 1 : 0) << target;
+    }
+}

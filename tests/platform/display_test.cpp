@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "platform/support/QuietPlatform.h"
@@ -356,4 +358,35 @@ TEST(Layout, HostileFilesAreLayoutErrors) {
     lib.loadText(R"({"symbols": {"L": {"look": {}}, "A": {"children": [{"symbol": "L"}, {"symbol": "L"}]}}})",
                  "fine.json");
     EXPECT_NO_THROW(lib.validate(Registry{}));
+}
+
+TEST(Stage, CountsWhatTheFrameWorkVisits) {
+    World w;
+    const FrameNeeds& needs = w.p.frameNeeds;
+    auto o = std::make_shared<DisplayObject>(w.p);
+    auto tl = std::make_shared<Timeline>(w.p);
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        int listeners, playing;
+    };
+    const std::vector<Step> steps = {
+        {"a frame listener", [&] { o->on(EventType::EnterFrame, "a", [](Event&) {}); }, 1, 0},
+        {"the same key again", [&] { o->on(EventType::EnterFrame, "a", [](Event&) {}); }, 1, 0},
+        {"a press listener", [&] { o->on(EventType::Press, "a", [](Event&) {}); }, 1, 0},
+        {"a second frame listener", [&] { o->on(EventType::EnterFrame, "b", [](Event&) {}); }, 2, 0},
+        {"one taken off", [&] { o->off(EventType::EnterFrame, "a"); }, 1, 0},
+        {"one-frame timeline playing", [&] { tl->play(); }, 1, 0},
+        {"given three frames", [&] { tl->setFrames(3); }, 1, 1},
+        {"stopped", [&] { tl->stop(); }, 1, 0},
+        {"played from a frame", [&] { tl->gotoAndPlay(2); }, 1, 1},
+        {"back to one frame", [&] { tl->setFrames(1); }, 1, 0},
+        {"three frames again", [&] { tl->setFrames(3); }, 1, 1},
+        {"both destroyed", [&] { o.reset(), tl.reset(); }, 0, 0},
+    };
+    for (const auto& s : steps) {
+        s.run();
+        EXPECT_EQ(needs.listeners, s.listeners) << s.what;
+        EXPECT_EQ(needs.playing, s.playing) << s.what;
+    }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -152,4 +154,103 @@ TEST(Tweens, PulseGoesOutAndBackThenPausesBeforeEveryRepeat) {
     EXPECT_TRUE(w.p.tweens.running(o.get(), Prop::ScaleX));
     w.p.tweens.stop(o.get(), Prop::ScaleX);
     EXPECT_EQ(w.p.tweens.count(), 0u);
+}
+
+TEST(Tweens, PulseSeenAgainShowsTheValueOfItsTime) {
+    // One world passes idle frames together; in the other a long slide on another object keeps
+    // every frame worked. The pulse reads the same in both, also after its object was hidden.
+    World passed, stepped;
+    std::vector<ObjectPtr> arrows;
+    for (World* w : {&passed, &stepped}) {
+        arrows.push_back(w->onStage());
+        w->p.tweens.pulse(arrows.back(), Prop::ScaleY, 1.2, 0.5, 0.2, Ease::QuadInOut);
+    }
+    stepped.p.tweens.to(stepped.onStage(), Prop::X, 1000, 3600.0);
+    for (int64_t ms : {333, 4321, 4322, 10000, 65432}) {
+        arrows[0]->setVisible(ms < 4000 || ms > 60000);
+        passed.at(ms);
+        stepped.at(ms);
+        EXPECT_EQ(arrows[0]->scaleY(), arrows[1]->scaleY()) << "at " << ms << " ms";
+        EXPECT_EQ(passed.p.clock.frameCount(), stepped.p.clock.frameCount());
+    }
+    EXPECT_TRUE(passed.p.tweens.timePure());
+    EXPECT_FALSE(stepped.p.tweens.timePure());
+}
+
+namespace {
+Look square(double x) {
+    Look l;
+    l.x = x;
+    l.w = l.h = 100;
+    return l;
+}
+}  // namespace
+
+TEST(Tweens, OnlyTweensThatMayShowAskForFrames) {
+    constexpr int64_t kNow = std::numeric_limits<int64_t>::min();
+    constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
+    struct Case {
+        const char* what;
+        std::function<void(World&, ObjectPtr box)> start;  // box: 100 x 100 at (100, 100)
+        int64_t wanted;
+    };
+    const std::vector<Case> cases = {
+        {"a pulse on the screen", [](World& w, ObjectPtr b) { w.p.tweens.pulse(b, Prop::ScaleX, 1.2, 0.5, 0.2); },
+         kNow},
+        {"a pulse far below the screen",
+         [](World& w, ObjectPtr b) {
+             b->setY(1500);
+             w.p.tweens.pulse(b, Prop::ScaleX, 1.2, 0.5, 0.2);
+             w.p.tweens.pulse(b, Prop::ScaleY, 1.2, 0.5, 0.2);
+         },
+         kNever},
+        {"a pulse that grows from off the screen onto it",
+         [](World& w, ObjectPtr b) {
+             b->setLook(square(-200));
+             b->setX(1600);
+             w.p.tweens.pulse(b, Prop::ScaleX, 2, 0.5, 0.2);
+         },
+         kNow},
+        {"a pulse of a hidden object",
+         [](World& w, ObjectPtr b) {
+             b->setVisible(false);
+             w.p.tweens.pulse(b, Prop::ScaleX, 1.2, 0.5, 0.2);
+         },
+         kNever},
+        {"a pulse under a see-through parent",
+         [](World& w, ObjectPtr b) {
+             b->parent()->setAlpha(0);
+             w.p.tweens.pulse(b, Prop::ScaleX, 1.2, 0.5, 0.2);
+         },
+         kNever},
+        {"a pulse under a moving parent",
+         [](World& w, ObjectPtr b) {
+             b->setY(1500);
+             w.p.tweens.pulse(b, Prop::ScaleX, 1.2, 0.5, 0.2);
+             w.p.tweens.to(b->parent()->self(), Prop::Y, -1500, 1.0);
+         },
+         kNow},
+        {"a fade in from alpha 0", [](World& w, ObjectPtr b) { w.p.tweens.fromTo(b, Prop::Alpha, 0, 1, 0.5); }, kNow},
+        {"a slide from below the screen onto it",
+         [](World& w, ObjectPtr b) { w.p.tweens.fromTo(b, Prop::Y, 1500, 100, 0.7); }, kNow},
+        {"a slide further off the screen: its end keeps its frame",
+         [](World& w, ObjectPtr b) { w.p.tweens.fromTo(b, Prop::Y, 1500, 2000, 0.7); }, 700},
+        {"a rotation, which is not bounded",
+         [](World& w, ObjectPtr b) {
+             b->setY(1500);
+             w.p.tweens.pulse(b, Prop::Rotation, 90, 0.5, 0.2);
+         },
+         kNow},
+    };
+    for (const auto& c : cases) {
+        World w;
+        auto parent = w.onStage();
+        auto box = std::make_shared<DisplayObject>(w.p);
+        box->setLook(square(0));
+        box->setPosition(100, 100);
+        parent->addChild(box);
+        EXPECT_EQ(w.p.tweens.framesWantedFrom(), kNever) << "no tween yet";
+        c.start(w, box);
+        EXPECT_EQ(w.p.tweens.framesWantedFrom(), c.wanted) << c.what;
+    }
 }

@@ -12,6 +12,8 @@ namespace {
 
 // Frame k (k >= 1) falls at floor(k * 1000 / 30) ms; nothing is drawn at time 0.
 int64_t frameTime(uint64_t k) { return static_cast<int64_t>(k * 1000 / Clock::kFrameRate); }
+// The last frame falling at or before `t` (t >= 0).
+uint64_t lastFrameBy(int64_t t) { return (static_cast<uint64_t>(t + 1) * Clock::kFrameRate - 1) / 1000; }
 
 // A timer of 0 ms would make an interval spin inside one moment for ever.
 constexpr int64_t kMinPeriod = 1;
@@ -130,8 +132,14 @@ void Clock::advanceTo(int64_t target) {
             continue;
         }
         if (frameAt > target) break;
-        now_ = frameAt;
-        ++frames_;
+        if (framesIdle()) {
+            // Up to the frame before the next due call (a call due at a frame time runs first).
+            int64_t until = queue_.empty() ? target : std::min(target, queue_.begin()->first.first - 1);
+            frames_ = std::max(frames_ + 1, lastFrameBy(until));
+        } else {
+            ++frames_;
+        }
+        now_ = frameTime(frames_);
         if (frameWork_) frameWork_();
     }
     now_ = target;

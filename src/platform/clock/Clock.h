@@ -58,8 +58,14 @@ public:
     void stopInterval(int handle);
     bool intervalRunning(int handle) const;
 
-    // The frame work run at every frame time.
-    void setFrameWork(std::function<void()> fn) { frameWork_ = std::move(fn); }
+    // The frame work run at every frame time. While `idle` says that frames would only move
+    // values that depend on time alone, a run of frames before the next due call is passed at
+    // once and only its last frame is worked.
+    void setFrameWork(std::function<void()> fn, std::function<bool()> idle = {}) {
+        frameWork_ = std::move(fn);
+        frameIdle_ = std::move(idle);
+    }
+    bool framesIdle() const { return frameIdle_ && frameIdle_(); }
 
     // Runs everything up to and including `target` in time order, then stays at `target`.
     // Asked from inside one of the clock's own calls it does nothing: time moves only from
@@ -105,6 +111,7 @@ private:
     std::map<int, Key> intervals_;    // handle -> queue key
     std::map<uint64_t, Key> delays_;  // delay id (seq) -> queue key
     std::function<void()> frameWork_;
+    std::function<bool()> frameIdle_;
 };
 
 }  // namespace plat

@@ -12,6 +12,9 @@ DisplayObject::DisplayObject(Platform& platform) : platform_(&platform) {}
 DisplayObject::~DisplayObject() {
     // Children outlive us only if someone else holds them; they must not point back here.
     for (auto& c : children_) c->parent_ = nullptr;
+    auto frameListeners = std::count_if(listeners_.begin(), listeners_.end(),
+                                        [](const auto& l) { return l.first.first == EventType::EnterFrame; });
+    if (frameListeners > 0) platform_->frameNeeds.listeners -= static_cast<int>(frameListeners);
 }
 
 DisplayObject* DisplayObject::child(const std::string& name) const {
@@ -144,10 +147,14 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
 }
 
 void DisplayObject::on(EventType type, const std::string& key, Handler h) {
-    listeners_.try_emplace({type, key}, Listener{++listenerCount_, std::make_shared<Handler>(std::move(h))});
+    bool added =
+        listeners_.try_emplace({type, key}, Listener{++listenerCount_, std::make_shared<Handler>(std::move(h))}).second;
+    if (added && type == EventType::EnterFrame) ++platform_->frameNeeds.listeners;
 }
 
-void DisplayObject::off(EventType type, const std::string& key) { listeners_.erase({type, key}); }
+void DisplayObject::off(EventType type, const std::string& key) {
+    if (listeners_.erase({type, key}) > 0 && type == EventType::EnterFrame) --platform_->frameNeeds.listeners;
+}
 
 bool DisplayObject::hasListener(EventType type, const std::string& key) const {
     return listeners_.count({type, key}) > 0;

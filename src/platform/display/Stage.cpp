@@ -1,5 +1,6 @@
 #include "platform/display/Stage.h"
 
+#include "platform/Platform.h"
 #include "platform/display/Timeline.h"
 
 namespace plat {
@@ -79,13 +80,18 @@ void Stage::activate() { notifyStage(EventType::Activate); }
 void Stage::deactivate() { notifyStage(EventType::Deactivate); }
 
 void Stage::frameTick() {
+    // Each walk only when something anywhere needs it: most frames of the game need neither.
+    const FrameNeeds& needs = platform().frameNeeds;
     std::vector<ObjectPtr> all;
-    collect(*this, all);
-    for (auto& o : all) {
-        if (!o->hasListeners(EventType::EnterFrame) || !o->onStage()) continue;
-        Event e{EventType::EnterFrame, o.get(), o.get(), pointer_};
-        o->runListeners(e);
+    if (needs.listeners > 0) {
+        collect(*this, all);
+        for (auto& o : all) {
+            if (!o->hasListeners(EventType::EnterFrame) || !o->onStage()) continue;
+            Event e{EventType::EnterFrame, o.get(), o.get(), pointer_};
+            o->runListeners(e);
+        }
     }
+    if (needs.playing == 0) return;
     all.clear();
     collect(*this, all);
     for (auto& o : all) {

@@ -7,7 +7,16 @@ namespace plat {
 
 Timeline::Timeline(Platform& platform) : DisplayObject(platform) {}
 
-Timeline::~Timeline() = default;
+Timeline::~Timeline() {
+    if (counted()) --platform().frameNeeds.playing;
+}
+
+void Timeline::setPlayState(bool on, int frames) {
+    bool was = counted();
+    playing_ = on;
+    frames_ = frames;
+    if (counted() != was) platform().frameNeeds.playing += was ? -1 : 1;
+}
 
 std::string Timeline::currentLabel() const {
     auto it = labels_.find(frame_);
@@ -21,15 +30,14 @@ int Timeline::frameOf(const std::string& label) const {
 }
 
 void Timeline::setFrames(int count, std::map<int, std::string> labels) {
-    frames_ = count < 1 ? 1 : count;
+    setPlayState(playing_, count < 1 ? 1 : count);
     labels_ = std::move(labels);
 }
 
 void Timeline::attachSymbol(const Symbol& s) {
     symbol_ = &s;
-    frames_ = s.frames;
+    setPlayState(s.plays, s.frames);
     labels_ = s.labels;
-    playing_ = s.plays;
     setLook(s.look);
     placed_.assign(s.children.size(), {});
 }
@@ -70,7 +78,7 @@ void Timeline::goTo(int frame, bool play) {
         platform().log.trace("frame " + std::to_string(frame) + " is outside " + name());
         return;
     }
-    playing_ = play;
+    setPlaying(play);
     if (frame == frame_) return;
     ObjectPtr keep = self();
     std::vector<Pending> pending;

@@ -37,8 +37,8 @@ public:
     void gotoAndStop(const std::string& label);
     void gotoAndPlay(int frame);
     void gotoAndPlay(const std::string& label);
-    void stop() { playing_ = false; }
-    void play() { playing_ = true; }
+    void stop() { setPlaying(false); }
+    void play() { setPlaying(true); }
     bool isPlaying() const { return playing_; }
     void nextFrame() { gotoAndStop(frame_ < frames_ ? frame_ + 1 : frame_); }
     void prevFrame() { gotoAndStop(frame_ > 1 ? frame_ - 1 : 1); }
@@ -73,6 +73,11 @@ private:
     static void runPending(std::vector<Pending>& pending);
     void goTo(int frame, bool play);
     void goToLabel(const std::string& label, bool play);
+    // Every change of the play flag or the frame count goes through here, so the platform's
+    // count of playing timelines stays true.
+    void setPlaying(bool on) { setPlayState(on, frames_); }
+    void setPlayState(bool on, int frames);
+    bool counted() const { return playing_ && frames_ > 1; }
 
     int frames_ = 1;
     int frame_ = 0;  // 0: not yet entered

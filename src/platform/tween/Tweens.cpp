@@ -1,10 +1,13 @@
 #include "platform/tween/Tweens.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "platform/clock/Clock.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Stage.h"
 
 namespace plat {
 
@@ -28,7 +31,12 @@ double ease(Ease e, double f) {
 }
 
 namespace {
+
 int64_t toMs(double seconds) { return seconds > 0 ? std::llround(seconds * 1000) : 0; }
+
+// Drawn pixels may reach past an object's bounds (glow, text wider than its box).
+constexpr double kShowMargin = 100;
+
 }  // namespace
 
 void Tweens::apply(DisplayObject& o, Prop p, double v) {
@@ -176,6 +184,71 @@ void Tweens::step() {
     }
     stepping_ = false;
     list_.remove_if([](const Tween& t) { return t.dead; });
+}
+
+bool Tweens::timePure() const {
+    return std::all_of(list_.begin(), list_.end(), [](const Tween& t) { return t.dead || t.pulse; });
+}
+
+int64_t Tweens::framesWantedFrom() const {
+    int64_t from = std::numeric_limits<int64_t>::max();
+    for (const auto& t : list_) {
+        if (t.dead) continue;
+        auto obj = t.obj.lock();
+        // Off the display it ends at the next step without a call: no frame of its own.
+        if (!obj || !obj->onStage()) continue;
+        if (mayShow(*obj)) return std::numeric_limits<int64_t>::min();
+        if (!t.pulse) from = std::min(from, t.start + t.length);
+    }
+    return from;
+}
+
+bool Tweens::mayShow(const DisplayObject& o) const {
+    auto tweened = [this](const DisplayObject* d) {
+        return std::any_of(list_.begin(), list_.end(), [d](const Tween& t) { return !t.dead && t.raw == d; });
+    };
+    double alpha = 1;
+    for (const DisplayObject* p = o.parent(); p; p = p->parent()) {
+        if (!p->visible()) return false;
+        alpha *= std::clamp(p->alpha(), 0.0, 1.0);
+    }
+    if (!o.visible()) return false;
+    // An ancestor that moves or fades takes this object with it: no telling where it shows.
+    for (const DisplayObject* p = o.parent(); p; p = p->parent())
+        if (tweened(p)) return true;
+    if (alpha <= 0) return false;
+
+    // Every property at the two ends of what its tween still goes through; the corners of the
+    // bounds depend linearly on each, so the ends of all of them bound the whole way.
+    struct Range {
+        Prop prop;
+        double a, b;
+    };
+    std::vector<Range> ranges;
+    double ownAlpha = std::clamp(o.alpha(), 0.0, 1.0);
+    for (const auto& t : list_) {
+        if (t.dead || t.raw != &o) continue;
+        if (t.prop == Prop::Rotation || t.ease == Ease::BackOut) return true;
+        double a = t.pulse ? t.from : read(o, t.prop);
+        if (t.prop == Prop::Alpha)
+            ownAlpha = std::max({ownAlpha, std::clamp(a, 0.0, 1.0), std::clamp(t.to, 0.0, 1.0)});
+        else
+            ranges.push_back(Range{t.prop, a, t.to});
+    }
+    if (ownAlpha <= 0) return false;
+    Rect local = o.localBounds();
+    if (local.empty) return false;
+    Transform parent = o.parent() ? o.parent()->globalTransform() : Transform{};
+    const Rect screen =
+        Rect::of(-kShowMargin, -kShowMargin, Stage::kWidth + 2 * kShowMargin, Stage::kHeight + 2 * kShowMargin);
+    for (unsigned combo = 0; combo < (1u << ranges.size()); ++combo) {
+        double v[4] = {o.x(), o.y(), o.scaleX(), o.scaleY()};  // in the order of Prop
+        for (std::size_t i = 0; i < ranges.size(); ++i)
+            v[static_cast<int>(ranges[i].prop)] = combo & (1u << i) ? ranges[i].b : ranges[i].a;
+        Transform t = parent * Transform::of(v[0], v[1], v[2], v[3], o.rotation());
+        if (t.applyRect(local).intersects(screen)) return true;
+    }
+    return false;
 }
 
 }  // namespace plat

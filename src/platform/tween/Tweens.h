@@ -46,6 +46,12 @@ public:
     void stopAll(const DisplayObject* obj);
     bool running(const DisplayObject* obj, Prop p) const;
     std::size_t count() const { return list_.size(); }
+    // True when every tween is an endless pulse: their values depend on the time alone.
+    bool timePure() const;
+    // From when displayed frames are wanted for the tweens: the lowest value while one of them
+    // may change what shows; else the end of the first one with an end, hidden as it is, so that
+    // its end and call keep their frame; the highest value when none needs a frame.
+    int64_t framesWantedFrom() const;
 
     // One step at the clock's current time; called by the frame work.
     void step();
@@ -69,6 +75,8 @@ private:
     static double valueAt(const Tween& t, int64_t elapsed);
     static void apply(DisplayObject& o, Prop p, double v);
     static double read(const DisplayObject& o, Prop p);
+    // Whether the tweens of `o` may show on the screen before they end (o is on the display).
+    bool mayShow(const DisplayObject& o) const;
 
     Clock& clock_;
     std::list<Tween> list_;

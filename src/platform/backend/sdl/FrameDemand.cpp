@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/FrameDemand.h"
 
+#include <limits>
+
 #include "platform/Platform.h"
 
 namespace plat::sdl {
@@ -17,9 +19,14 @@ bool needsFrames(const DisplayObject& o) {
 
 }  // namespace
 
-bool wantsFrames(const Platform& platform) {
-    if (platform.tweens.count() > 0) return true;
-    return platform.stage && needsFrames(*platform.stage);
+int64_t nextFrameWanted(const Platform& platform) {
+    const Clock& clock = platform.clock;
+    const FrameNeeds& needs = platform.frameNeeds;
+    if ((needs.listeners > 0 || needs.playing > 0) && platform.stage && needsFrames(*platform.stage))
+        return clock.nextFrameTime();
+    int64_t from = platform.tweens.framesWantedFrom();
+    if (from == std::numeric_limits<int64_t>::max()) return from;
+    return from <= clock.now() ? clock.nextFrameTime() : from;
 }
 
 }  // namespace plat::sdl

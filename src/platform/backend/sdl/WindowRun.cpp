@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "platform/Platform.h"
@@ -12,9 +13,8 @@ namespace plat {
 
 namespace {
 
-// Even with nothing due the loop looks up once a second, so frame times that passed while
-// it slept are caught up in small steps.
-constexpr int64_t kLongestSleepMs = 1000;
+// Without a way for HTTP results to wake it, the loop looks for them once a second.
+constexpr int64_t kHttpPollMs = 1000;
 
 // With no display SDL falls back to drivers that show nothing; those count as a display only
 // when asked for by name.
@@ -59,6 +59,7 @@ private:
     sdl::WindowHost* host_ = nullptr;   // likewise
     bool active_ = true;
     bool exposed_ = true;                 // the window's picture was lost or never drawn
+    bool httpWakes_ = false;              // an HTTP result wakes the loop
     std::optional<SDL_FingerID> finger_;  // the one finger that drives the pointer
     int64_t clockBase_ = 0;
     uint64_t ticksBase_ = 0;
@@ -115,7 +116,8 @@ bool SdlWindowRun::open(std::string* error) {
     p_.browser.setOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
     if (p_.http) {
         Uint32 wake = SDL_RegisterEvents(1);
-        if (wake != static_cast<Uint32>(-1))
+        httpWakes_ = wake != static_cast<Uint32>(-1);
+        if (httpWakes_)
             p_.http->setWakeUp([wake] {
                 SDL_Event e{};
                 e.type = wake;
@@ -138,10 +140,13 @@ void SdlWindowRun::loop(std::optional<uint64_t> untilTicks) {
         drawIfChanged();
         uint64_t ticks = SDL_GetTicks64();
         if (untilTicks && ticks >= *untilTicks) return;
-        int64_t wait = std::min(p_.clock.nextDue(sdl::wantsFrames(p_)) - p_.clock.now(), kLongestSleepMs);
+        int64_t wakeAt = std::min(p_.clock.nextDue(false), sdl::nextFrameWanted(p_));
+        int64_t wait = wakeAt == std::numeric_limits<int64_t>::max() ? wakeAt : wakeAt - p_.clock.now();
+        if (!httpWakes_) wait = std::min(wait, kHttpPollMs);
         if (untilTicks) wait = std::min(wait, static_cast<int64_t>(*untilTicks - ticks));
         // A moment not yet reached is waited for at least a millisecond, so the loop never spins.
-        if (SDL_WaitEventTimeout(&e, static_cast<int>(std::max<int64_t>(wait, 1)))) handle(e);
+        wait = std::clamp<int64_t>(wait, 1, std::numeric_limits<int>::max());
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(wait))) handle(e);
     }
 }
 
