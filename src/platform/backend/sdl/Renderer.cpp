@@ -14,6 +14,10 @@ namespace {
 constexpr uint32_t kBackdrop = 0x1a1a1a;
 constexpr double kOutlinePx = 2;
 constexpr int kGlowLayers = 4;
+// Past this many changed quads the changes are one rectangle; they are merged down to
+// this many rectangles at most.
+constexpr std::size_t kManyChanges = 96;
+constexpr std::size_t kMostRects = 8;
 
 SDL_Color colour(uint32_t rgb, double alpha) {
     auto a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
@@ -33,45 +37,168 @@ double axisY(const Transform& t) { return std::hypot(t.c, t.d); }
 
 SDL_FPoint toF(Point p) { return SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)}; }
 
-}  // namespace
-
-bool Renderer::layOut(const Stage& stage) {
-    SDL_GetRendererOutputSize(r_, &outW_, &outH_);
-    baseX_ = outW_ / Stage::kWidth;
-    baseY_ = outH_ / Stage::kHeight;
-    ++generation_;
-    std::swap(vertices_, lastVertices_);
-    std::swap(steps_, lastSteps_);
-    vertices_.clear();
-    steps_.clear();
-    runStart_ = 0;
-    drawObject(stage, Transform{baseX_, 0, 0, baseY_, 0, 0}, 1);
-    endRun();
-    bool same = steps_ == lastSteps_ && vertices_.size() == lastVertices_.size() &&
-                std::memcmp(vertices_.data(), lastVertices_.data(), vertices_.size() * sizeof(SDL_Vertex)) == 0;
-    // Texts not on this picture are dropped, so changing counters do not pile up textures.
-    // The last picture's steps may still name them, so it is forgotten with them.
-    std::erase_if(texts_, [this](const auto& kv) { return kv.second.used != generation_; });
-    lastSteps_.clear();
-    lastVertices_.clear();
-    return !same;
+bool meets(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-void Renderer::submit() {
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return SDL_Rect{x, y, std::max(a.x + a.w, b.x + b.w) - x, std::max(a.y + a.h, b.y + b.h) - y};
+}
+
+long area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
+
+// Overlapping rectangles become one; then the pair whose union adds least is merged until
+// few are left.
+void merge(std::vector<SDL_Rect>& rects) {
+    if (rects.size() > kManyChanges) {
+        SDL_Rect all = rects.front();
+        for (const auto& r : rects) all = unite(all, r);
+        rects.assign(1, all);
+        return;
+    }
+    for (bool again = true; again;) {
+        again = false;
+        for (std::size_t i = 0; i < rects.size() && !again; ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                if (meets(rects[i], rects[j])) {
+                    rects[i] = unite(rects[i], rects[j]);
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    again = true;
+                    break;
+                }
+    }
+    while (rects.size() > kMostRects) {
+        std::size_t bi = 0, bj = 1;
+        long best = -1;
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                long added = area(unite(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
+                if (best < 0 || added < best) best = added, bi = i, bj = j;
+            }
+        rects[bi] = unite(rects[bi], rects[bj]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bj));
+    }
+}
+
+}  // namespace
+
+bool Renderer::Quad::operator==(const Quad& o) const { return text == o.text && std::memcmp(v, o.v, sizeof v) == 0; }
+
+bool Renderer::layOut(const Stage& stage, uint64_t nowMs) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    if (w != outW_ || h != outH_) sizeChanged_ = true;
+    outW_ = w;
+    outH_ = h;
+    baseX_ = outW_ / Stage::kWidth;
+    baseY_ = outH_ / Stage::kHeight;
+    now_ = nowMs;
+    ++generation_;
+    quads_.clear();
+    drawObject(stage, Transform{baseX_, 0, 0, baseY_, 0, 0}, 1);
+    findChanges();
+    // Texts neither on this picture nor on the one drawn go after a while, so changing
+    // counters do not pile up images, and a text seen again soon is not made again.
+    std::erase_if(texts_, [this](const auto& kv) {
+        const TextImage& t = kv.second;
+        if (t.generation == generation_ || t.generation == drawnGeneration_) return false;
+        return now_ > t.usedAt && now_ - t.usedAt > kTextKeepMs;
+    });
+    return sizeChanged_ || !changes_.empty();
+}
+
+void Renderer::findChanges() {
+    changes_.clear();
+    const std::vector<Quad>& was = drawnQuads_;
+    const std::vector<Quad>& is = quads_;
+    std::size_t n = std::min(was.size(), is.size());
+    std::size_t head = 0;
+    while (head < n && was[head] == is[head]) ++head;
+    if (head == was.size() && head == is.size()) return;
+    std::size_t tail = 0;
+    while (tail < n - head && was[was.size() - 1 - tail] == is[is.size() - 1 - tail]) ++tail;
+    auto add = [this](const Quad& q) {
+        if (q.box.w > 0 && q.box.h > 0) changes_.push_back(q.box);
+    };
+    // Same length: quad by quad. Otherwise everything between the common ends.
+    if (was.size() == is.size()) {
+        for (std::size_t i = head; i < is.size() - tail; ++i)
+            if (!(was[i] == is[i])) add(was[i]), add(is[i]);
+    } else {
+        for (std::size_t i = head; i < was.size() - tail; ++i) add(was[i]);
+        for (std::size_t i = head; i < is.size() - tail; ++i) add(is[i]);
+    }
+    merge(changes_);
+}
+
+void Renderer::drawAll() {
+    SDL_RenderSetClipRect(r_, nullptr);
     SDL_Color bg = colour(kBackdrop, 1);
     SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(r_);
+    submit(nullptr);
+    SDL_RenderPresent(r_);
+    drawn_.assign(1, SDL_Rect{0, 0, outW_, outH_});
+    sizeChanged_ = false;
+    std::swap(drawnQuads_, quads_);
+    drawnGeneration_ = generation_;
+}
+
+void Renderer::drawChanges() {
+    if (sizeChanged_) return drawAll();
+    SDL_Color bg = colour(kBackdrop, 1);
+    for (const SDL_Rect& clip : changes_) {
+        SDL_RenderSetClipRect(r_, &clip);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(r_, &clip);
+        submit(&clip);
+    }
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_RenderPresent(r_);
+    drawn_ = changes_;
+    std::swap(drawnQuads_, quads_);
+    drawnGeneration_ = generation_;
+}
+
+void Renderer::submit(const SDL_Rect* clip) {
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    for (const Step& st : steps_) {
-        const SDL_Vertex* v = vertices_.data() + st.first;
-        if (!st.text) {
-            SDL_RenderGeometry(r_, nullptr, v, static_cast<int>(st.count), nullptr, 0);
+    // Plain boxes go in runs between the texts, as one call each.
+    auto flush = [this] {
+        if (!batch_.empty())
+            SDL_RenderGeometry(r_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+        batch_.clear();
+    };
+    for (const Quad& q : quads_) {
+        if (clip && !meets(q.box, *clip)) continue;
+        if (!q.text) {
+            for (int i : kQuad) batch_.push_back(q.v[i]);
             continue;
         }
-        auto it = texts_.find(*st.text);
-        if (it != texts_.end()) SDL_RenderGeometry(r_, it->second.tex.get(), v, 4, kQuad, 6);
+        flush();
+        SDL_RenderGeometry(r_, q.text->tex.get(), q.v, 4, kQuad, 6);
     }
+    flush();
+}
+
+void Renderer::addQuad(const SDL_Vertex (&v)[4], const TextImage* text) {
+    Quad q;
+    std::copy(std::begin(v), std::end(v), q.v);
+    q.text = text;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (const auto& p : v) {
+        x0 = std::min(x0, p.position.x), x1 = std::max(x1, p.position.x);
+        y0 = std::min(y0, p.position.y), y1 = std::max(y1, p.position.y);
+    }
+    // A pixel of slack on every side for the rounding of the rasteriser.
+    int left = std::max(0, static_cast<int>(std::floor(x0)) - 1);
+    int top = std::max(0, static_cast<int>(std::floor(y0)) - 1);
+    int right = std::min(outW_, static_cast<int>(std::ceil(x1)) + 1);
+    int bottom = std::min(outH_, static_cast<int>(std::ceil(y1)) + 1);
+    q.box = SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    quads_.push_back(q);
 }
 
 void Renderer::drawObject(const DisplayObject& o, const Transform& parent, double parentAlpha) {
@@ -115,7 +242,9 @@ void Renderer::quad(const Transform& t, const Rect& r, SDL_Color c) {
     SDL_FPoint p[4] = {toF(t.apply({r.x, r.y})), toF(t.apply({r.x + r.w, r.y})), toF(t.apply({r.x + r.w, r.y + r.h})),
                        toF(t.apply({r.x, r.y + r.h}))};
     if (offScreen(p, 4)) return;
-    for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(SDL_Vertex{p[i], c, SDL_FPoint{0, 0}});
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{p[i], c, SDL_FPoint{0, 0}};
+    addQuad(v, nullptr);
 }
 
 bool Renderer::offScreen(const SDL_FPoint* p, int n) const {
@@ -138,15 +267,18 @@ void Renderer::ring(const Transform& t, const Rect& r, double from, double to, S
     quad(t, Rect::of(in.x + in.w, in.y, out.x + out.w - (in.x + in.w), in.h), c);
 }
 
-// Closes the run of plain triangles laid out since the last text.
-void Renderer::endRun() {
-    if (vertices_.size() > runStart_) steps_.push_back(Step{runStart_, vertices_.size() - runStart_, nullptr});
-    runStart_ = vertices_.size();
-}
-
 void Renderer::drawText(const Transform& t, const std::string& whole, const TextFormat& f, const TextBox& where,
                         double alpha) {
     if (whole.empty() || where.box.w <= 0) return;
+    const Rect& b = where.box;
+    // No image for a text far off the screen: its box with room all round for the lines a
+    // text may spill over it.
+    double spill = std::max(b.h, 4.0 * f.size);
+    Rect reach = Rect::of(b.x - b.w, b.y - spill, 3 * b.w, b.h + 2 * spill);
+    SDL_FPoint around[4] = {toF(t.apply({reach.x, reach.y})), toF(t.apply({reach.x + reach.w, reach.y})),
+                            toF(t.apply({reach.x + reach.w, reach.y + reach.h})),
+                            toF(t.apply({reach.x, reach.y + reach.h}))};
+    if (offScreen(around, 4)) return;
     // Laying out text costs more than its length: draw no more than a screenful could hold,
     // cut where a character starts.
     constexpr std::size_t kMostDrawn = 4096;
@@ -161,12 +293,10 @@ void Renderer::drawText(const Transform& t, const std::string& whole, const Text
     double unit = axisY(t);
     int px = static_cast<int>(std::lround(f.size * unit));
     if (px < 3) return;
-    int wrap = std::max(1, static_cast<int>(std::lround((where.box.w - 4) * unit)));
-    const std::string* key = nullptr;
-    const TextImage* img = textImage(text, px, f, wrap, &key);
+    int wrap = std::max(1, static_cast<int>(std::lround((b.w - 4) * unit)));
+    const TextImage* img = textImage(text, px, f, wrap);
     if (!img) return;
     double w = img->w / unit, h = img->h / unit;
-    const Rect& b = where.box;
     double x = b.x + 2;
     if (f.align == TextFormat::Align::Centre) x = b.x + (b.w - w) / 2;
     if (f.align == TextFormat::Align::Right) x = b.x + b.w - w - 2;
@@ -178,17 +308,16 @@ void Renderer::drawText(const Transform& t, const std::string& whole, const Text
                        {toF(t.apply({x, y + h})), c, {0, 1}}};
     SDL_FPoint corners[4] = {v[0].position, v[1].position, v[2].position, v[3].position};
     if (offScreen(corners, 4)) return;
-    endRun();  // texts go between the boxes laid out before and after them
-    steps_.push_back(Step{vertices_.size(), 4, key});
-    vertices_.insert(vertices_.end(), v, v + 4);
-    runStart_ = vertices_.size();
+    addQuad(v, img);
 }
 
-const Renderer::TextImage* Renderer::textImage(const std::string& text, int pixelSize, const TextFormat& f, int wrapPx,
-                                               const std::string** keyOut) {
-    std::string key = std::to_string(pixelSize) + '/' + std::to_string(f.color) + '/' + (f.bold ? 'b' : 'r') + '/' +
-                      std::to_string(static_cast<int>(f.align)) + '/' + std::to_string(wrapPx) + '/' + text;
-    auto it = texts_.find(key);
+const Renderer::TextImage* Renderer::textImage(const std::string& text, int pixelSize, const TextFormat& f,
+                                               int wrapPx) {
+    key_.clear();
+    for (auto n : {pixelSize, static_cast<int>(f.color), f.bold ? 1 : 0, static_cast<int>(f.align), wrapPx})
+        key_.append(std::to_string(n)).push_back('/');
+    key_.append(text);
+    auto it = texts_.find(key_);
     if (it == texts_.end()) {
         TTF_Font* font = fonts_.get(pixelSize, f.bold);
         if (!font) return nullptr;
@@ -205,10 +334,10 @@ const Renderer::TextImage* Renderer::textImage(const std::string& text, int pixe
         SDL_SetTextureBlendMode(img.tex.get(), SDL_BLENDMODE_BLEND);
         img.w = s->w;
         img.h = s->h;
-        it = texts_.emplace(std::move(key), std::move(img)).first;
+        it = texts_.emplace(key_, std::move(img)).first;
     }
-    it->second.used = generation_;
-    *keyOut = &it->first;
+    it->second.generation = generation_;
+    it->second.usedAt = now_;
     return &it->second;
 }
 

@@ -22,7 +22,6 @@ bool renderToPng(Platform& platform, const std::filesystem::path& file, std::str
     {
         sdl::Renderer painter(renderer.get(), fonts);
         painter.draw(*platform.stage);
-        SDL_RenderPresent(renderer.get());
     }
     if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0)
         return fail("cannot write " + file.string() + ": " + IMG_GetError());

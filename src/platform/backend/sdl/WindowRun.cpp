@@ -39,6 +39,8 @@ private:
     void handle(const SDL_Event& e);
     void feedClock();
     void drawIfChanged();
+    // The software renderer on the window's surface, made again whenever the size changes.
+    bool attachPainter();
     void updateCursor();
     void setActive(bool on);
     Point design(double windowX, double windowY) const;
@@ -59,6 +61,7 @@ private:
     sdl::WindowHost* host_ = nullptr;   // likewise
     bool active_ = true;
     bool exposed_ = true;                 // the window's picture was lost or never drawn
+    bool resized_ = false;                // the window's surface must be taken afresh
     bool httpWakes_ = false;              // an HTTP result wakes the loop
     std::optional<SDL_FingerID> finger_;  // the one finger that drives the pointer
     int64_t clockBase_ = 0;
@@ -89,6 +92,9 @@ bool SdlWindowRun::open(std::string* error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    // The window's own framebuffer, not one kept by a GPU renderer: the picture is drawn in
+    // software and only its changed parts are sent.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(std::string("SDL video: ") + SDL_GetError());
     sdlUp_ = true;
     if (!realDisplay()) return fail("SDL found no display, only its stand-in video driver");
@@ -96,11 +102,9 @@ bool SdlWindowRun::open(std::string* error) {
                                    static_cast<int>(Stage::kWidth), static_cast<int>(Stage::kHeight),
                                    SDL_WINDOW_RESIZABLE));
     if (!window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-    if (!renderer_) return fail(std::string("cannot draw in the window: ") + SDL_GetError());
     fonts_.emplace();
     if (!fonts_->open(error)) return false;
-    painter_.emplace(renderer_.get(), *fonts_);
+    if (!attachPainter()) return fail(std::string("cannot draw in the window: ") + SDL_GetError());
     arrow_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
     hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
 
@@ -130,7 +134,7 @@ bool SdlWindowRun::open(std::string* error) {
 }
 
 void SdlWindowRun::loop(std::optional<uint64_t> untilTicks) {
-    if (!host_ || !painter_) return;
+    if (!host_ || !window_) return;
     for (;;) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
@@ -160,13 +164,36 @@ void SdlWindowRun::feedClock() {
     p_.clock.advanceTo(real);
 }
 
+bool SdlWindowRun::attachPainter() {
+    painter_.reset();
+    renderer_.reset();
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (!surface) return false;
+    renderer_.reset(SDL_CreateSoftwareRenderer(surface));
+    if (!renderer_) return false;
+    painter_.emplace(renderer_.get(), *fonts_);
+    return true;
+}
+
 void SdlWindowRun::drawIfChanged() {
-    if (!p_.stage->takeDirty() && !exposed_) return;
+    if (resized_) {
+        resized_ = false;
+        exposed_ = true;
+        if (!attachPainter()) {
+            p_.log.trace(std::string("cannot draw in the resized window: ") + SDL_GetError());
+            return;
+        }
+    }
+    if (!painter_ || (!p_.stage->takeDirty() && !exposed_)) return;
     // Something changed, but maybe nothing that shows (an arrow pulsing off the screen).
-    bool differs = painter_->layOut(*p_.stage);
-    if (differs || exposed_) {
-        painter_->submit();
-        SDL_RenderPresent(renderer_.get());
+    bool differs = painter_->layOut(*p_.stage, SDL_GetTicks64());
+    if (exposed_) {
+        painter_->drawAll();
+        SDL_UpdateWindowSurface(window_.get());
+    } else if (differs) {
+        painter_->drawChanges();
+        const auto& rects = painter_->drawn();
+        SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
     }
     exposed_ = false;
     updateCursor();
@@ -204,7 +231,7 @@ void SdlWindowRun::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false); break;
                 case SDL_WINDOWEVENT_ENTER: mouseInside_ = true; break;
                 case SDL_WINDOWEVENT_LEAVE: mouseInside_ = false; break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: resized_ = true; break;
                 case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
                 default: break;
             }
