@@ -76,6 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
+// Comparing two long strings is one instruction however long they are: no count sees that work,
+// so the run's wall-clock limit (small here) stops it, and holds the level for that second.
+TEST_F(LevelTest, WorkNoCountSeesIsStoppedByTheWallClock) {
+    Limits limits;
+    limits.wallMs = 20;
+    auto err = load(R"(
+        local a, b = string.rep("x", 8 << 20), string.rep("x", 8 << 20)
+        while true do local same = a == b end
+    )",
+                    15, limits);
+    ASSERT_TRUE(err.has_value());
+    EXPECT_NE(err->find("run stopped: it took too long"), std::string::npos) << *err;
+}
+
 TEST_F(LevelTest, AShellOperationIsChargedHighly) {
     auto err = load("for i = 1, 1e6 do shell.incFunc() end");
     ASSERT_TRUE(err.has_value());

@@ -36,6 +36,7 @@ struct LevelRuntime::Access {
     static bool owns(LevelRuntime& r, plat::DisplayObject* o) { return r.owns(o); }
     static std::vector<int>& intervals(LevelRuntime& r) { return r.intervals_; }
     static bool spend(LevelRuntime& r, long work) { return r.spend(work); }
+    static bool inTime(LevelRuntime& r) { return r.inTime(); }
     static long workLeft(LevelRuntime& r) { return r.runCap_ > r.runWork_ ? r.runCap_ - r.runWork_ : 0; }
     static const char* stopReason(LevelRuntime& r) { return r.stopReason(); }
     static int level(LevelRuntime& r) { return r.level_; }

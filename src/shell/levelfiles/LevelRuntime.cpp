@@ -62,7 +62,7 @@ void* levelAlloc(void* ud, void* ptr, size_t osize, size_t nsize) {
 // Charges the instructions run since the last call; stops the run once its budget is spent.
 void budgetHook(lua_State* L, lua_Debug*) {
     LevelRuntime& rt = Access::of(L);
-    if (!Access::ended(rt) && Access::spend(rt, kHookStep)) return;
+    if (!Access::ended(rt) && Access::spend(rt, kHookStep) && Access::inTime(rt)) return;
     stopRun(L, 0);  // where the running function stands, not its caller
 }
 
@@ -237,7 +237,8 @@ constexpr size_t kLevelRootCost = sizeof(LevelBox) + 256;
 
 void charge(lua_State* L, double work) {
     long w = !(work > 0) ? 0 : work >= 1e15 ? 1'000'000'000'000'000L : static_cast<long>(work);
-    if (!Access::spend(Access::of(L), w)) stopRun(L, 1);
+    LevelRuntime& rt = Access::of(L);
+    if (!Access::spend(rt, w) || !Access::inTime(rt)) stopRun(L, 1);
 }
 
 LevelRuntime::LevelRuntime(Key, plat::Platform& platform, MemberTable& shell, int level, Limits limits)
@@ -290,6 +291,8 @@ std::optional<std::string> LevelRuntime::protectedRun(int (*fn)(lua_State*), voi
     if (heldThisSecond()) return std::string("run held: the level's work budget for this second is spent");
     runCap_ = std::min(limits_.instructions, limits_.perSecond - secondWork_);
     runWork_ = kRunWork;
+    runStart_ = std::chrono::steady_clock::now();
+    overTime_ = false;
     int top = lua_gettop(L_);
     ++running_;
     lua_sethook(L_, budgetHook, LUA_MASKCOUNT, kHookStep);
@@ -299,7 +302,7 @@ std::optional<std::string> LevelRuntime::protectedRun(int (*fn)(lua_State*), voi
     lua_sethook(L_, nullptr, 0, 0);
     --running_;
     long work = std::min(runWork_, runCap_ + kHookStep);
-    secondWork_ += work;
+    secondWork_ = overTime_ ? limits_.perSecond : secondWork_ + work;
     workDone_ += static_cast<uint64_t>(work);
     std::optional<std::string> err;
     if (status != LUA_OK) err = errorText(L_, -1);
@@ -310,10 +313,18 @@ std::optional<std::string> LevelRuntime::protectedRun(int (*fn)(lua_State*), voi
 bool LevelRuntime::spend(long work) {
     if (running_ == 0) return true;
     runWork_ = work > LONG_MAX - runWork_ ? LONG_MAX : runWork_ + work;
-    return runWork_ <= runCap_;
+    return runWork_ <= runCap_ && !overTime_;
+}
+
+bool LevelRuntime::inTime() {
+    if (running_ > 0 && !overTime_ &&
+        std::chrono::steady_clock::now() - runStart_ > std::chrono::milliseconds(limits_.wallMs))
+        overTime_ = true;
+    return !overTime_;
 }
 
 const char* LevelRuntime::stopReason() const {
+    if (overTime_) return "run stopped: it took too long";
     if (runCap_ < limits_.instructions) return "run stopped: the level's work budget for this second is spent";
     return "run stopped: instruction budget spent";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -23,6 +24,10 @@ struct Limits {
     long instructions = 10'000'000;       // per run: the chunk, one handler, one delay
     long perSecond = 20'000'000;          // all of the level's runs within one second of virtual time
     std::size_t memoryBytes = 32u << 20;  // the whole level: its Lua memory and its objects
+    // A last resort for work no count sees (comparing two long strings is one instruction):
+    // a run that takes longer on the wall clock stops, and holds the level's runs for the rest
+    // of that second.
+    long wallMs = 1000;
 };
 
 // One level file running in a sandbox of its own: a fresh Lua state whose globals are only
@@ -68,6 +73,8 @@ private:
     bool heldThisSecond();
     // Charges work to the run in progress; false once the run's budget is spent.
     bool spend(long work);
+    // False once the run has taken longer than its wall-clock limit.
+    bool inTime();
     const char* stopReason() const;
     // Calls the level's function held at registry `ref`, passing object `arg` (0: none).
     void invoke(int ref, uint64_t arg, bool once);
@@ -89,6 +96,8 @@ private:
     int running_ = 0;
     long runWork_ = 0;  // charged to the run in progress
     long runCap_ = 0;   // what it may take: its own budget or what is left of this second's
+    std::chrono::steady_clock::time_point runStart_;
+    bool overTime_ = false;
     int64_t second_ = -1;
     long secondWork_ = 0;
     bool heldTraced_ = false;
