@@ -167,3 +167,48 @@ TEST(Renderer, TextImagesStayAWhileAndNoneIsMadeOffTheScreen) {
         EXPECT_EQ(painter.textImages(), s.images) << s.what;
     }
 }
+
+TEST(Renderer, OpaqueBoxesFillTheSamePixelsAsTheirTriangles) {
+    // Boxes are filled as rectangles where they can be; the pixels must be those the renderer
+    // gives the box's two triangles, wherever the box falls between pixels.
+    struct Box {
+        double x, y, w, h;
+    };
+    const Box boxes[] = {{10, 20, 100, 50},         {10.5, 20.5, 99.5, 49.5}, {0.25, 0.75, 3.6, 2.2},
+                         {-20.7, -5.3, 40.2, 30.9}, {1270.4, 700.6, 30, 30},  {300.01, 200.99, 0.6, 0.4},
+                         {640.5, 360.5, 1.5, 1.5}};
+    std::ostringstream out;
+    PlatformOptions opts;
+    opts.out = &out;
+    Platform p(opts);
+    sdl::FontSet fonts;
+    std::string why;
+    ASSERT_TRUE(fonts.open(&why)) << why;
+    for (const Box& b : boxes) {
+        auto box = std::make_shared<DisplayObject>(p);
+        Look look;
+        look.x = b.x;
+        look.y = b.y;
+        look.w = b.w;
+        look.h = b.h;
+        look.fill = 0x3366cc;
+        box->setLook(look);
+        p.stage->addChild(box);
+        Picture drawn, triangles;
+        sdl::Renderer(drawn.renderer.get(), fonts).draw(*p.stage);
+        SDL_Renderer* r = triangles.renderer.get();
+        SDL_SetRenderDrawColor(r, 0x1a, 0x1a, 0x1a, 255);
+        SDL_RenderClear(r);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        auto at = [](double x, double y) { return SDL_FPoint{static_cast<float>(x), static_cast<float>(y)}; };
+        SDL_FPoint c[4] = {at(b.x, b.y), at(b.x + b.w, b.y), at(b.x + b.w, b.y + b.h), at(b.x, b.y + b.h)};
+        SDL_Vertex v[6];
+        int i = 0;
+        for (int k : {0, 1, 2, 0, 2, 3}) v[i++] = SDL_Vertex{c[k], SDL_Color{0x33, 0x66, 0xcc, 255}, {0, 0}};
+        SDL_RenderGeometry(r, nullptr, v, 6, nullptr, 0);
+        SDL_RenderPresent(r);
+        EXPECT_EQ(drawn.firstDifference(triangles), "")
+            << "box at " << b.x << "," << b.y << " of " << b.w << " x " << b.h;
+        p.stage->removeChild(box.get());
+    }
+}

@@ -163,16 +163,30 @@ void Renderer::drawChanges() {
 }
 
 void Renderer::submit(const SDL_Rect* clip) {
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
     // Plain boxes go in runs between the texts, as one call each.
     auto flush = [this] {
-        if (!batch_.empty())
-            SDL_RenderGeometry(r_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+        if (batch_.empty()) return;
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(r_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
         batch_.clear();
     };
     for (const Quad& q : quads_) {
         if (clip && !meets(q.box, *clip)) continue;
+        if (q.solid) {
+            // The pixels the software renderer gives such a pair of triangles (it cuts the corner
+            // and the size to whole pixels), filled without blending, which gives the same colour.
+            flush();
+            const SDL_Color& c = q.v[0].color;
+            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+            const SDL_FPoint& from = q.v[0].position;
+            const SDL_FPoint& to = q.v[2].position;
+            SDL_Rect area{static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x - from.x),
+                          static_cast<int>(to.y - from.y)};
+            SDL_RenderFillRect(r_, &area);
+            continue;
+        }
         if (!q.text) {
             for (int i : kQuad) batch_.push_back(q.v[i]);
             continue;
@@ -198,6 +212,11 @@ void Renderer::addQuad(const SDL_Vertex (&v)[4], const TextImage* text) {
     int right = std::min(outW_, static_cast<int>(std::ceil(x1)) + 1);
     int bottom = std::min(outH_, static_cast<int>(std::ceil(y1)) + 1);
     q.box = SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    // An opaque upright box, corners in order from the top left.
+    q.solid = !text && v[0].color.a == 255 && v[0].position.y == v[1].position.y &&
+              v[1].position.x == v[2].position.x && v[2].position.y == v[3].position.y &&
+              v[3].position.x == v[0].position.x && v[0].position.x < v[2].position.x &&
+              v[0].position.y < v[2].position.y;
     quads_.push_back(q);
 }
 

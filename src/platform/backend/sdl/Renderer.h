@@ -58,7 +58,8 @@ private:
     struct Quad {
         SDL_Vertex v[4];
         const TextImage* text = nullptr;
-        SDL_Rect box;  // the pixels it may touch
+        SDL_Rect box;        // the pixels it may touch
+        bool solid = false;  // an opaque upright box: filled as a rectangle
         bool operator==(const Quad& o) const;
     };
     struct TextBox {
