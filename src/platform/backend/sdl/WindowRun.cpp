@@ -168,6 +168,11 @@ bool SdlWindowRun::attachPainter() {
     painter_.reset();
     renderer_.reset();
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (!surface) {
+        // A video driver with no framebuffer of its own shows the surface through a texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
+        surface = SDL_GetWindowSurface(window_.get());
+    }
     if (!surface) return false;
     renderer_.reset(SDL_CreateSoftwareRenderer(surface));
     if (!renderer_) return false;
