@@ -74,6 +74,19 @@ struct Game {
     }
 };
 
+// A platform with no game, and the fonts, for pictures of a few objects.
+struct Bare {
+    std::ostringstream out;
+    Platform p{[this] {
+        PlatformOptions o;
+        o.out = &out;
+        return o;
+    }()};
+    sdl::FontSet fonts;
+    std::string why;
+    bool fontsOpen = fonts.open(&why);
+};
+
 }  // namespace
 
 TEST(Renderer, PictureDrawnInPartsIsThePictureDrawnWhole) {
@@ -135,13 +148,10 @@ TEST(Renderer, PictureDrawnInPartsIsThePictureDrawnWhole) {
 }
 
 TEST(Renderer, TextImagesStayAWhileAndNoneIsMadeOffTheScreen) {
-    std::ostringstream out;
-    PlatformOptions opts;
-    opts.out = &out;
-    Platform p(opts);
-    sdl::FontSet fonts;
-    std::string why;
-    ASSERT_TRUE(fonts.open(&why)) << why;
+    Bare bare;
+    ASSERT_TRUE(bare.fontsOpen) << bare.why;
+    Platform& p = bare.p;
+    sdl::FontSet& fonts = bare.fonts;
     Picture pic;
     sdl::Renderer painter(pic.renderer.get(), fonts);
     auto field = std::make_shared<TextField>(p);
@@ -177,13 +187,10 @@ TEST(Renderer, OpaqueBoxesFillTheSamePixelsAsTheirTriangles) {
     const Box boxes[] = {{10, 20, 100, 50},         {10.5, 20.5, 99.5, 49.5}, {0.25, 0.75, 3.6, 2.2},
                          {-20.7, -5.3, 40.2, 30.9}, {1270.4, 700.6, 30, 30},  {300.01, 200.99, 0.6, 0.4},
                          {640.5, 360.5, 1.5, 1.5}};
-    std::ostringstream out;
-    PlatformOptions opts;
-    opts.out = &out;
-    Platform p(opts);
-    sdl::FontSet fonts;
-    std::string why;
-    ASSERT_TRUE(fonts.open(&why)) << why;
+    Bare bare;
+    ASSERT_TRUE(bare.fontsOpen) << bare.why;
+    Platform& p = bare.p;
+    sdl::FontSet& fonts = bare.fonts;
     for (const Box& b : boxes) {
         auto box = std::make_shared<DisplayObject>(p);
         Look look;
