@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "rooms1to5/Register.h"
+#include "support/Taps.h"
 
 namespace roomtest {
 
@@ -59,9 +60,7 @@ plat::Timeline* PuzzleFixture::timeline(const std::string& dottedPath) const {
 bool PuzzleFixture::tap(const std::string& dottedPath) {
     auto* o = find(dottedPath);
     if (!o) return false;
-    plat::Point c = o->boundsIn(nullptr).centre();
-    platform_->stage->pointerDown(c);
-    platform_->stage->pointerUp(c);
+    testsupport::tapCentre(*platform_->stage, *o);
     return true;
 }
 

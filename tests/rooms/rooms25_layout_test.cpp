@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "rooms1to5/shared/Room25.h"
 #include "shell/Mainclass.h"
+#include "support/Taps.h"
 
 namespace {
 
@@ -33,31 +34,16 @@ protected:
 
     static plat::Event pressOn(plat::DisplayObject* o) { return plat::Event{plat::EventType::Press, o, o, {}}; }
 
-    void pressables(plat::DisplayObject& from, const std::string& path,
-                    std::vector<std::pair<std::string, plat::DisplayObject*>>& out) {
-        if (!from.visible() || from.alpha() <= 0) return;
-        for (auto& c : from.children()) {
-            std::string p = path.empty() ? c->name() : path + "." + c->name();
-            if (!c->visible()) continue;
-            if (c->hasListeners(plat::EventType::Press) || c->hasListeners(plat::EventType::Click))
-                out.emplace_back(p, c.get());
-            pressables(*c, p, out);
-        }
-    }
-
     void expectReachable(const std::string& where, plat::DisplayObject& from) {
-        std::vector<std::pair<std::string, plat::DisplayObject*>> clips;
-        pressables(from, from.name(), clips);
+        testsupport::Pressables clips;
+        testsupport::collectPressables(from, from.name(), clips, true);
         for (auto& [path, clip] : clips) {
             if (path.ends_with("next_inv") && room->find("next_hit")->visible()) continue;  // its blocker's turn
             if (path.ends_with("prev_inv") && room->find("prev_hit")->visible()) continue;
-            plat::Rect b = clip->boundsIn(nullptr);
-            plat::Point centre{b.x + b.w / 2, b.y + b.h / 2};
-            if (centre.x < 0 || centre.y < 0 || centre.x > 1280 || centre.y > 720) continue;  // off the screen
-            bool reached = false;
-            for (auto* o = platform->stage->hitTest(centre); o; o = o->parent()) reached = reached || o == clip;
-            EXPECT_TRUE(reached) << where << ": a tap on " << path << " lands on "
-                                 << platform->stage->hitTest(centre)->name();
+            auto landing = testsupport::landingOf(*platform->stage, *clip);
+            if (!landing) continue;  // off the screen
+            EXPECT_TRUE(landing->reached) << where << ": a tap on " << path << " lands on " << landing->hit;
+            plat::Point centre = landing->centre;
             bool clear = centre.x < 944 && !(centre.x >= 10 && centre.x <= 140 && centre.y >= 10 && centre.y <= 60) &&
                          !(centre.x >= 480 && centre.x <= 800 && centre.y >= 670);
             EXPECT_TRUE(clear) << where << ": " << path << " sits under a control of the shell";

@@ -17,6 +17,7 @@
 #include "rooms6to10/level9/level9.h"
 #include "rooms6to10/shared/SharedProps.h"
 #include "shell/Mainclass.h"
+#include "support/Taps.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -41,36 +42,19 @@ protected:
         platform->clock.runDue();
     }
 
-    // Every clip below `from` that takes presses and shows on the screen, with its path.
-    void pressables(plat::DisplayObject& from, const std::string& path,
-                    std::vector<std::pair<std::string, plat::DisplayObject*>>& out) {
-        if (!from.visible()) return;
-        for (auto& c : from.children()) {
-            std::string p = path.empty() ? c->name() : path + "." + c->name();
-            if (!c->visible()) continue;
-            if (c->hasListeners(plat::EventType::Press) || c->hasListeners(plat::EventType::Click))
-                out.emplace_back(p, c.get());
-            pressables(*c, p, out);
-        }
-    }
-
     // A tap at the clip's centre lands on the clip or on something inside it.
     void expectReachable(const std::string& where, plat::DisplayObject* below = nullptr) {
-        std::vector<std::pair<std::string, plat::DisplayObject*>> clips;
+        testsupport::Pressables clips;
         if (below)
-            pressables(*below, below->name(), clips);
+            testsupport::collectPressables(*below, below->name(), clips);
         else
-            pressables(*room, "", clips);
+            testsupport::collectPressables(*room, "", clips);
         for (auto& [path, clip] : clips) {
             if (path == "next_inv" && room->find("next_hit")->visible()) continue;  // its blocker's turn
             if (path == "prev_inv" && room->find("prev_hit")->visible()) continue;
-            plat::Rect b = clip->boundsIn(nullptr);
-            plat::Point centre{b.x + b.w / 2, b.y + b.h / 2};
-            if (centre.x < 0 || centre.y < 0 || centre.x > 1280 || centre.y > 720) continue;  // off the screen
-            bool reached = false;
-            for (auto* o = platform->stage->hitTest(centre); o; o = o->parent()) reached = reached || o == clip;
-            EXPECT_TRUE(reached) << where << ": a tap on " << path << " lands on "
-                                 << platform->stage->hitTest(centre)->name();
+            auto landing = testsupport::landingOf(*platform->stage, *clip);
+            if (!landing) continue;  // off the screen
+            EXPECT_TRUE(landing->reached) << where << ": a tap on " << path << " lands on " << landing->hit;
         }
     }
 

@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "support/Taps.h"
+
 namespace shelltest {
 
 namespace {
@@ -115,9 +117,7 @@ plat::DisplayObject* ShellFixture::find(const std::string& dottedPath) {
 bool ShellFixture::tap(const std::string& dottedPath) {
     auto* o = find(dottedPath);
     if (!o) return false;
-    plat::Point c = o->boundsIn(nullptr).centre();
-    platform_->stage->pointerDown(c);
-    platform_->stage->pointerUp(c);
+    testsupport::tapCentre(*platform_->stage, *o);
     return true;
 }
 
