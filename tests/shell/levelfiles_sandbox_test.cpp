@@ -42,7 +42,11 @@ class SandboxTest : public LevelTest, public ::testing::WithParamInterface<Attem
 
 TEST_P(SandboxTest, IsRefusedOrStoppedAndTheGameGoesOn) {
     const Attempt& a = GetParam();
-    auto err = load(a.wholeFile ? a.source : "trace('started')\n" + a.source + "\nshell.incFunc()");
+    // Each case must be stopped by the limit it names; the wall clock, which has its own test,
+    // is held far off so that a slow build cannot stop a case first.
+    shell::levelfiles::Limits counted;
+    counted.wallMs = 60'000;
+    auto err = load(a.wholeFile ? a.source : "trace('started')\n" + a.source + "\nshell.incFunc()", 15, counted);
     ASSERT_TRUE(err.has_value()) << a.what << " ran to its end";
     bool named = false;
     for (auto& f : a.oneOf) named = named || err->find(f) != std::string::npos;
