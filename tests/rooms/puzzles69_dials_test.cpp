@@ -4,6 +4,11 @@
 #include "puzzles69_fixture.h"
 #include "rooms6to10/shared/puzzles/DialLock.h"
 
+namespace rooms6to10 {
+// Cases print by their names, so the tests keep their names from build to build.
+void PrintTo(const DialSet& s, std::ostream* os) { *os << s.name; }
+}  // namespace rooms6to10
+
 namespace {
 
 using puzzles69::PuzzleRoom;

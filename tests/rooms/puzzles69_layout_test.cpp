@@ -46,6 +46,9 @@ bool reaches(plat::Stage& stage, plat::DisplayObject& o) {
     return false;
 }
 
+// Cases print by their names, so the tests keep their names from build to build.
+void PrintTo(const Pieces& p, std::ostream* os) { *os << p.name << "_" << p.prefix; }
+
 class EachPuzzle : public ::testing::TestWithParam<Pieces> {};
 
 TEST_P(EachPuzzle, EveryPieceShowsACaptionedBoxAndTakesATapOnEveryFrame) {

@@ -21,6 +21,9 @@ struct ClockCase {
     std::vector<int> lit;        // frames of s1..s4
 };
 
+// Cases print by their names, so the tests keep their names from build to build.
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
+
 class ClockButtons : public ::testing::TestWithParam<ClockCase> {};
 
 TEST_P(ClockButtons, KeepProgressOnlyInOrder) {
@@ -107,6 +110,8 @@ struct RowCase {
     std::set<int> marked;
 };
 
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+
 class SymbolRows : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(SymbolRows, MarkCellsOfRowsInTheirSolvedTurn) {
@@ -151,6 +156,8 @@ struct WheelCase {
     std::vector<int> presses;
     bool solved;
 };
+
+void PrintTo(const WheelCase& c, std::ostream* os) { *os << c.name; }
 
 class Wheels : public ::testing::TestWithParam<WheelCase> {};
 

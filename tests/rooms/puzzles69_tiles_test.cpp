@@ -43,6 +43,9 @@ struct Refused {
     int first, second;
 };
 
+// Cases print by their names, so the tests keep their names from build to build.
+void PrintTo(const Refused& c, std::ostream* os) { *os << c.name; }
+
 class RefusedSlide : public ::testing::TestWithParam<Refused> {};
 
 TEST_P(RefusedSlide, MovesNothingAndTheNextPressChoosesAnew) {

@@ -122,6 +122,9 @@ struct Tables {
     std::vector<const char*> opened;
 };
 
+// Cases print by their names, so the tests keep their names from build to build.
+void PrintTo(const Tables& t, std::ostream* os) { *os << t.className; }
+
 class RoomData : public RoomOnStage, public ::testing::WithParamInterface<Tables> {
 protected:
     RoomData() : RoomOnStage(GetParam().className) {}

@@ -16,11 +16,26 @@ struct Hostile {
     int64_t waitMs = 0;  // virtual time the level then runs for
 };
 
+// A case prints as its name, so the test's name stays the same from build to build.
+void PrintTo(const Hostile& h, std::ostream* os) {
+    for (const char* c = h.what; *c; ++c) *os << (std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_');
+}
+
+// A sanitized build runs a level several times slower: its wall-clock stop is held further off,
+// still well short of what a run without the counts would take.
+Limits tableLimits() {
+    Limits l;
+#if defined(__SANITIZE_ADDRESS__)
+    l.wallMs = 10'000;
+#endif
+    return l;
+}
+
 class HostileLevel : public LevelTest, public ::testing::WithParamInterface<Hostile> {};
 
 TEST_P(HostileLevel, StopsWithinItsBudgetAndTheGameGoesOn) {
     const Hostile& h = GetParam();
-    auto err = load(h.source);
+    auto err = load(h.source, 15, tableLimits());
     if (*h.error) {
         ASSERT_TRUE(err.has_value()) << h.what << " ran to its end";
         // On a slow (sanitized) build the wall-clock limit may stop the run before its count does.
