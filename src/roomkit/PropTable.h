@@ -83,12 +83,7 @@ public:
         if (f.flag) r.*f.flag = true;
         if (f.call) (r.*f.call)();
         if (f.stepTo) {
-            const PropScript<R>* s = &script;
-            int next = f.stepTo;
-            plat::ObjectRef home = r.weak();
-            r.platform().clock.after(r.scope(), kStepMs, [home, s, next] {
-                if (auto rr = home.lock()) settle(static_cast<R&>(*rr), *s, next);
-            });
+            r.laterWhileRoom(kStepMs, [&r, s = &script, next = f.stepTo] { settle(r, *s, next); });
         }
         if (f.toEnd) r.gotoAndStop("end");
     }

@@ -10,6 +10,22 @@ shell::Mainclass* Room::shell() const { return shell::shellOf(platform()); }
 
 void Room::offer(plat::DisplayObject*, int) {}
 
+plat::Handler Room::handler(std::function<void(plat::Event&)> fn) {
+    return [me = weak(), fn = std::move(fn)](plat::Event& e) {
+        if (auto r = me.lock()) fn(e);
+    };
+}
+
+void Room::laterWhileRoom(int64_t ms, std::function<void()> step) {
+    platform().clock.after(scope_, ms, [me = weak(), step = std::move(step)] {
+        if (auto r = me.lock()) step();
+    });
+}
+
+void Room::laterWhileShown(plat::DisplayObject& owner, int64_t ms, std::function<void()> step) {
+    platform().clock.afterTied(scope_, ms, owner.weak(), std::move(step));
+}
+
 void Room::advert() const {
     if (auto* s = shell()) s->interAdFun();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -47,6 +49,14 @@ public:
         static_assert(std::is_base_of_v<Room, R>);
         return plat::memberHandler(static_cast<R&>(*this), fn);
     }
+    // A handler that runs fn while the room lives (fn may reach the room through `this`).
+    plat::Handler handler(std::function<void(plat::Event&)> fn);
+
+    // The two lifetimes of a step run later. The room's own: ms later, unless the room is gone
+    // by then (it may have left the display meanwhile). An object's: ms later, unless by then
+    // the object is gone or off the display, or the room is gone.
+    void laterWhileRoom(int64_t ms, std::function<void()> step);
+    void laterWhileShown(plat::DisplayObject& owner, int64_t ms, std::function<void()> step);
     // Hooks a room member to an object (hand cursor on); the listener is keyed by `key`, the
     // member's name, so hooking again on a later visit is the same listener. A missing object
     // is skipped.
@@ -73,11 +83,13 @@ R* currentRoom(plat::Platform& platform) {
     return s ? s->room<R>() : nullptr;
 }
 
-// The room of class R an object belongs to: its parent when that is an R (a prop placed
-// directly on a view), otherwise the shell's current room when it is an R; else null.
+// The room of class R an object belongs to: the nearest of its ancestors that is an R (a prop
+// on a view, a puzzle deep in a zoom panel), otherwise the shell's current room when it is an
+// R (an object not on the room's display); else null.
 template <class R>
 R* roomOf(const plat::DisplayObject& o) {
-    if (auto* r = dynamic_cast<R*>(o.parent())) return r;
+    for (auto* p = o.parent(); p; p = p->parent())
+        if (auto* r = dynamic_cast<R*>(p)) return r;
     return currentRoom<R>(o.platform());
 }
 

@@ -26,15 +26,13 @@ protected:
     // that the room's state is still set and the view shows it on the next entry. The step dies
     // with the room.
     void stepLater(int64_t ms, int frame, std::function<void(R&)> ifGone) {
-        auto* r = room();
+        R* r = room();
         if (!r) return;
-        plat::ObjectRef me = this->weak();
-        plat::ObjectRef home = r->weak();
-        this->platform().clock.after(r->scope(), ms, [me, home, frame, ifGone = std::move(ifGone)] {
+        r->laterWhileRoom(ms, [me = this->weak(), r, frame, ifGone = std::move(ifGone)] {
             if (auto o = me.lock(); o && o->onStage()) {
                 static_cast<RoomProp*>(o.get())->gotoAndStop(frame);
-            } else if (auto rr = home.lock(); rr && ifGone) {
-                ifGone(static_cast<R&>(*rr));
+            } else if (ifGone) {
+                ifGone(*r);
             }
         });
     }

@@ -110,6 +110,8 @@ TEST(DialLockAlone, PressOutsideAnyRoomTracesOnceAndTurnsNothing) {
     auto& lock = r.place<DialLock>("bxpz", "panel1_mc.box");
     r.wait(300);
     r.forgetRoom();
+    // Out of the room as well: no ancestor of it is a room either.
+    r.platform().stage->addChild(lock.parent()->removeChild(&lock));
     r.tap(lock, "s1");
     EXPECT_EQ(lock.child("s1")->currentFrame(), 1);
     auto log = r.log();

@@ -100,13 +100,15 @@ TEST(RoomKit, StepDiesWithTheRoom) {
     w.p.clock.advanceBy(roomkit::kStepMs * 3);  // nothing left to reach
 }
 
-TEST(RoomKit, PropFindsItsRoomOnAViewOrThroughTheShell) {
+TEST(RoomKit, PropFindsItsRoomAmongItsAncestors) {
     DenWorld w;
     auto* deep = w.room->find("box.deep");
     ASSERT_NE(deep, nullptr);
     EXPECT_EQ(roomkit::roomOf<Den>(*w.room->find("lamp_mc")), w.room.get());
-    EXPECT_EQ(roomkit::roomOf<Den>(*deep), nullptr) << "below a clip, only the shell's room counts; no shell here";
+    EXPECT_EQ(roomkit::roomOf<Den>(*deep), w.room.get()) << "below a clip (a zoom panel's puzzle), no shell here";
     EXPECT_EQ(roomkit::roomOf<Bare>(*w.room->find("lamp_mc")), nullptr) << "a room of another class";
+    auto loose = std::make_shared<plat::Timeline>(w.p);
+    EXPECT_EQ(roomkit::roomOf<Den>(*loose), nullptr) << "off the room's display, no shell";
 }
 
 TEST(RoomKit, RowUsingWhatTheRoomLacksIsRefused) {

@@ -50,9 +50,7 @@ void ColourDials::gcntfun(plat::Event& e) {
         unhookDials(*this, "g", kDials, plat::EventType::Press, "gcntfun");
         stepLater(400, 2, [](level1& r) {
             // Left before the opening showed: the dials still count as open once it would have.
-            r.platform().clock.after(r.scope(), 200, [w = r.weak()] {
-                if (auto rr = w.lock()) colourDialsOpen(static_cast<level1&>(*rr));
-            });
+            r.laterWhileRoom(200, [&r] { colourDialsOpen(r); });
         });
     }
 }

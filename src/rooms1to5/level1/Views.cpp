@@ -136,7 +136,7 @@ void level1::restoreMagazine() {
 
 void level1::endView() {
     if (!completeLevel(1)) return;
-    platform().clock.after(scope(), 400, [this] { twk(); });
+    laterWhileRoom(400, [this] { twk(); });
 }
 
 void level1::twk() {

@@ -36,7 +36,7 @@ void sofafunc(Room25& r, plat::Event& e) {
         r.ph[13 + k] = true;
         e.currentTarget->setAlpha(1);
     }
-    r.later(kCheckMs, flowopen);
+    r.laterWhileRoom(kCheckMs, [&r] { flowopen(r); });
 }
 
 void opefu(Room25& r) {

@@ -72,13 +72,6 @@ bool Room25::takeHeld(int k) {
     return true;
 }
 
-void Room25::later(int64_t ms, std::function<void(Room25&)> fn) {
-    std::weak_ptr<plat::DisplayObject> me = weak();
-    platform().clock.after(scope(), ms, [me, fn = std::move(fn)] {
-        if (auto r = me.lock()) fn(static_cast<Room25&>(*r));
-    });
-}
-
 bool Room25::isZoomItem(int k) const {
     for (const auto& p : table_.panels)
         if (p.item == k) return true;

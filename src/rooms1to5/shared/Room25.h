@@ -91,8 +91,6 @@ public:
     // Hooks the handler of that name to the clip at path (hand cursor on); nothing if either is missing.
     using roomkit::Room::hook;
     void hook(std::string_view path, const char* handler);
-    // Runs fn ms later in the room's scope, while the room lives.
-    void later(int64_t ms, std::function<void(Room25&)> fn);
     bool isZoomItem(int k) const;
 
 private:

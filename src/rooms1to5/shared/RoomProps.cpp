@@ -22,7 +22,7 @@ void settle(Room25& r, const Prop25Script& s, int frame) {
         setFlag(r, s.flag);
         return;
     }
-    r.later(kStepMs, [sp = &s, frame](Room25& room) { settle(room, *sp, frame + 1); });
+    r.laterWhileRoom(kStepMs, [&r, sp = &s, frame] { settle(r, *sp, frame + 1); });
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void Prop25::enter(int frame) {
             for (const auto& p : s.picks) show(p, false);
             break;
         case Prop25Script::DoorAtOnce: r->showView("end"); break;
-        case Prop25Script::DoorLater: r->later(kStepMs, [](Room25& room) { room.showView("end"); }); break;
+        case Prop25Script::DoorLater: r->laterWhileRoom(kStepMs, [r] { r->showView("end"); }); break;
     }
 }
 

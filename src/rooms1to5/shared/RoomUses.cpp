@@ -30,7 +30,7 @@ void Room25::useTarget(const UseRow& row) {
     if (row.hidesBack) hide("back_btn");
     go(row.clip, row.now);
     if (row.later > 0) {
-        later(kStepMs, [row = &row](Room25& r) {
+        laterWhileRoom(kStepMs, [&r = *this, row = &row] {
             setFlag(r, row->flag);
             if (auto* t = r.findAs<plat::Timeline>(row->clip))
                 t->gotoAndStop(row->later);
@@ -52,7 +52,7 @@ void Room25::placePress(const PlaceSet& set, plat::Event& e) {
         else if (auto* t = dynamic_cast<plat::Timeline*>(e.currentTarget))
             t->gotoAndStop(set.filledFrame);
     }
-    later(kStepMs, [s = &set](Room25& r) {
+    laterWhileRoom(kStepMs, [&r = *this, s = &set] {
         bool all = true;
         for (const auto& p : s->places) all = all && r.flagOn(p.flag);
         if (all) s->whenAll(r);

@@ -106,7 +106,7 @@ void Room25::zoomshot2(plat::Event& e) {
 }
 
 void Room25::back_fun(plat::Event&) {
-    later(kBackMs, [](Room25& r) { r.back1func(); });
+    laterWhileRoom(kBackMs, [this] { back1func(); });
 }
 
 // A back that falls due with the button hidden (the main view, an animation), a panel open or
@@ -126,7 +126,7 @@ void Room25::pgappFunc(std::string_view label) {
 
 void Room25::endView() {
     if (!completeLevel(table_.level)) return;
-    later(table_.endDelay, [](Room25& r) {
+    laterWhileRoom(table_.endDelay, [&r = *this] {
         auto* sh = r.shell();
         if (auto* room = sh ? sh->room<Room25>() : nullptr) room->tweeningFunc();
     });

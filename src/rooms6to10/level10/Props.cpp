@@ -34,14 +34,6 @@ public:
         }
     }
 
-    // ms later, `step` runs on this prop, if it is still on the display.
-    void later(int64_t ms, void (*step)(Prop10&)) {
-        auto* r = room();
-        if (!r) return;
-        platform().clock.afterTied(r->scope(), ms, weak(), [me = weak(), step] {
-            if (auto p = me.lock()) step(static_cast<Prop10&>(*p));
-        });
-    }
     // A press on the child at path sends this prop to `frame`.
     void linkFrame(std::string_view path, int frame) {
         auto* o = find(path);
@@ -71,8 +63,8 @@ const PropClass kProps[] = {
      {{2,
        [](Prop10& p, level10& r) {
            r.hide("backbtn");
-           p.later(100, [](Prop10& locker) {
-               if (auto* stick = locker.findAs<plat::Timeline>("stick")) stick->gotoAndPlay(5);
+           r.laterWhileShown(p, 100, [&p] {
+               if (auto* stick = p.findAs<plat::Timeline>("stick")) stick->gotoAndPlay(5);
            });
        }}}},
     {"tjrjrt_3155",
@@ -91,7 +83,7 @@ const PropClass kProps[] = {
      {{2,
        [](Prop10& p, level10& r) {
            r.hide("backbtn");
-           p.later(200, [](Prop10& c) { c.gotoAndStop(3); });
+           r.laterWhileShown(p, 200, [&p] { p.gotoAndStop(3); });
        }},
       {3,
        [](Prop10& p, level10& r) {
@@ -116,7 +108,7 @@ const PropClass kProps[] = {
     // The inner compartment of the cupboard, unlocked with item 2.
     {"tktyk_3181",
      false,
-     {{2, [](Prop10& p, level10&) { p.later(200, [](Prop10& c) { c.gotoAndStop(3); }); }},
+     {{2, [](Prop10& p, level10& r) { r.laterWhileShown(p, 200, [&p] { p.gotoAndStop(3); }); }},
       {3,
        [](Prop10& p, level10& r) {
            r.a[4] = true;
@@ -144,8 +136,8 @@ const PropClass kProps[] = {
      {{2,
        [](Prop10& p, level10& r) {
            r.show("stop_panel");
-           p.later(200, [](Prop10& door) {
-               if (auto* room = door.room()) room->showView("z13");
+           r.laterWhileShown(p, 200, [&p] {
+               if (auto* room = p.room()) room->showView("z13");
            });
        }}}},
 

@@ -23,15 +23,6 @@ void advert(plat::Platform& p) {
     if (auto* s = shell::shellOf(p)) s->interAdFun();
 }
 
-// ms later, `step` runs on the puzzle, if it is still on the display; the delay dies with the room.
-template <class P>
-void later(P& puzzle, level10* room, int ms, void (P::*step)()) {
-    if (!room) return;
-    puzzle.platform().clock.afterTied(room->scope(), ms, puzzle.weak(), [me = puzzle.weak(), step] {
-        if (auto p = me.lock()) (static_cast<P&>(*p).*step)();
-    });
-}
-
 }  // namespace
 
 // --- the dial lock
@@ -52,7 +43,7 @@ void puzzle1::puzfun2(plat::Event& e) {
     if (n < 1 || n > kDials || !dial) return;
     roomkit::stepDial(*dial);
     if (!fu1()) return;
-    later(*this, room(), kSolveMs, &puzzle1::fu2);
+    if (auto* r = room()) r->laterWhileShown(*this, kSolveMs, [this] { fu2(); });
     advert(platform());
 }
 
@@ -103,7 +94,7 @@ void puzzle2::puzfun3(plat::Event& e) {
         tile->gotoAndStop(dummy);
         count = false;
     }
-    later(*this, room(), kTestMs, &puzzle2::fn22);
+    if (auto* r = room()) r->laterWhileShown(*this, kTestMs, [this] { fn22(); });
 }
 
 void puzzle2::fn22() {

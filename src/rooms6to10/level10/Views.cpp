@@ -25,9 +25,7 @@ void level10::mainView() {
     currentbg("bg1");
     hook(find("next_inv"), EventType::Press, "movenext_inv", &level10::movenext_inv);
     hook(find("prev_inv"), EventType::Press, "moveprev_inv", &level10::moveprev_inv);
-    platform().clock.after(scope(), kStartMs, [w = weak()] {
-        if (auto r = w.lock()) static_cast<level10*>(r.get())->startfun();
-    });
+    laterWhileRoom(kStartMs, [this] { startfun(); });
     for (h = 1; h <= kHotSpots; ++h) hook(find(numbered("hit", h)), EventType::Press, "bg1hitfun", &level10::bg1hitfun);
 
     if (temp[5]) hide("stobj5");  // a picture here, never wired
@@ -113,9 +111,7 @@ void level10::endView() {
     a[9] = true;
     for (const char* c : {"prevhit", "nexthit", "prev_inv", "next_inv", "inventorybox1"}) hide(c);
     completeLevel(10);
-    platform().clock.after(scope(), kEndMs, [w = weak()] {
-        if (auto r = w.lock()) static_cast<level10*>(r.get())->hjk();
-    });
+    laterWhileRoom(kEndMs, [this] { hjk(); });
 }
 
 }  // namespace rooms6to10

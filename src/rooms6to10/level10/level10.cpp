@@ -82,7 +82,7 @@ void level10::tweeningFunc10() {
     auto* s = shell();
     if (!s) return;
     s->stopClock(10);
-    platform().clock.after(scope(), kPageMs, [&p = platform()] {
+    laterWhileRoom(kPageMs, [&p = platform()] {
         if (auto* sh = shell::shellOf(p)) sh->showPage("escapepage");
     });
 }

@@ -17,7 +17,7 @@ Prop69::Prop69(plat::Platform& platform, const PropClass& cls) : plat::Timeline(
 
 void Prop69::enter(int frame) {
     if (frame == 1 && cls_.stops) stop();
-    Room69* room = room69Of(*this);
+    Room69* room = roomkit::roomOf<Room69>(*this);
     auto it = cls_.frames.find(frame);
     if (!room || it == cls_.frames.end()) return;
     const PropFrame& f = it->second;
@@ -25,10 +25,7 @@ void Prop69::enter(int frame) {
     if (f.step != 0) {
         if (!f.quiet)
             if (auto* s = room->find("panel_stop")) s->setVisible(true);
-        std::weak_ptr<plat::DisplayObject> me = weak();
-        platform().clock.afterTied(room->scope(), kStepMs, me, [me, next = f.step] {
-            if (auto o = me.lock()) static_cast<Prop69*>(o.get())->gotoAndStop(next);
-        });
+        room->laterWhileShown(*this, kStepMs, [this, next = f.step] { gotoAndStop(next); });
     }
     room->run(f.acts, *this);
 }

@@ -64,20 +64,11 @@ void Room69::viewScript(int frame) {
 
 void Room69::mainView() {
     stop();
-    std::weak_ptr<plat::DisplayObject> me = weak();
-    platform().clock.after(scope(), 0, [me] {
-        if (auto r = me.lock()) static_cast<Room69*>(r.get())->startGame();
-    });
-    if (auto* n = find("next_inv")) {
-        n->on(plat::EventType::Press, "movenext_inv", [me](plat::Event&) {
-            if (auto r = me.lock()) static_cast<Room69*>(r.get())->strip.movenext_inv();
-        });
-    }
-    if (auto* p = find("prev_inv")) {
-        p->on(plat::EventType::Press, "moveprev_inv", [me](plat::Event&) {
-            if (auto r = me.lock()) static_cast<Room69*>(r.get())->strip.moveprev_inv();
-        });
-    }
+    laterWhileRoom(0, [this] { startGame(); });
+    if (auto* n = find("next_inv"))
+        n->on(plat::EventType::Press, "movenext_inv", handler([this](plat::Event&) { strip.movenext_inv(); }));
+    if (auto* p = find("prev_inv"))
+        p->on(plat::EventType::Press, "moveprev_inv", handler([this](plat::Event&) { strip.moveprev_inv(); }));
     int spots = static_cast<int>(def_.hotSpots.size()) - 1;
     for (i = 1; i <= spots; ++i) hook(find(numbered(def_.hotPrefix, i)), "hitfun", &Room69::hitfun);
     auto row = std::find_if(def_.views.begin(), def_.views.end(), [](const View& v) { return v.frame == 1; });
@@ -194,10 +185,8 @@ void Room69::openPanel(const Panel& p) {
     platform().tweens.moveTo(panel->self(), kPanelOpenX, kPanelY, kSlideSeconds);
     if (auto* c = panel->child(numbered("close", p.number))) {
         c->setHandCursor(true);
-        std::weak_ptr<plat::DisplayObject> me = weak();
-        c->on(plat::EventType::Click, "closefun", [me, number = p.number](plat::Event&) {
-            if (auto r = me.lock()) static_cast<Room69*>(r.get())->closePanel(number);
-        });
+        c->on(plat::EventType::Click, "closefun",
+              handler([this, number = p.number](plat::Event&) { closePanel(number); }));
     }
 }
 
@@ -327,12 +316,9 @@ void Room69::runOne(const Act& a, plat::DisplayObject& base, plat::DisplayObject
         case D::Link:
             if (auto* o = clip()) {
                 o->setHandCursor(true);
-                plat::ObjectRef me = weak(), home = base.weak();
-                o->on(plat::EventType::Press, "linkfn", [me, home, &a](plat::Event& e) {
-                    auto r = me.lock();
-                    auto b = home.lock();
-                    if (r && b) static_cast<Room69*>(r.get())->run(a.press, *b, e.currentTarget);
-                });
+                o->on(plat::EventType::Press, "linkfn", handler([this, home = base.weak(), &a](plat::Event& e) {
+                          if (auto b = home.lock()) run(a.press, *b, e.currentTarget);
+                      }));
             }
             break;
         case D::Pick: offer(clip(), a.n); break;
@@ -361,21 +347,9 @@ void Room69::runOne(const Act& a, plat::DisplayObject& base, plat::DisplayObject
             break;
         case D::Complete:
             completeLevel(def_.level);
-            {
-                std::weak_ptr<plat::DisplayObject> me = weak();
-                platform().clock.afterTied(scope(), def_.endDelayMs, base.weak(), [me] {
-                    if (auto r = me.lock()) static_cast<Room69*>(r.get())->tweeningFunc();
-                });
-            }
+            laterWhileShown(base, def_.endDelayMs, [this] { tweeningFunc(); });
             break;
     }
-}
-
-Room69* room69Of(const plat::DisplayObject& o) {
-    for (auto* p = o.parent(); p; p = p->parent())
-        if (auto* r = dynamic_cast<Room69*>(p)) return r;
-    auto* s = shell::shellOf(o.platform());
-    return s ? s->room<Room69>() : nullptr;
 }
 
 }  // namespace rooms6to10

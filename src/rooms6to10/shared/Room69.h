@@ -87,8 +87,4 @@ private:
     std::vector<std::weak_ptr<plat::DisplayObject>> stepping_;
 };
 
-// The room a prop or puzzle of levels 6 to 9 belongs to: the room it stands in, else the one
-// in the shell's bgClip.
-Room69* room69Of(const plat::DisplayObject& o);
-
 }  // namespace rooms6to10

@@ -45,7 +45,7 @@ DialLock::DialLock(plat::Platform& platform, const DialRow& row) : plat::Timelin
     addFrameScript(1, [this] {
         auto* r = puzzleRoom(*this, row_.className);
         if (!r) return;
-        this->platform().clock.afterTied(r->scope(), kArmMs, weak(), [this] { buttonfunc(); });
+        r->laterWhileShown(*this, kArmMs, [this] { buttonfunc(); });
     });
 }
 

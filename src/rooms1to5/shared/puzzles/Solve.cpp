@@ -28,11 +28,7 @@ void solveLater(Room25& room, plat::DisplayObject& puzzle, const std::string& pr
     }
     std::weak_ptr<plat::DisplayObject> container;
     if (!action.view && puzzle.parent()) container = puzzle.parent()->weak();
-    auto& platform = room.platform();
-    platform.clock.after(room.scope(), kSolveMs, [w = room.weak(), container, action] {
-        auto rr = w.lock();
-        if (!rr) return;
-        auto& r = static_cast<Room25&>(*rr);
+    room.laterWhileRoom(kSolveMs, [&r = room, container, action] {
         if (bool* f = r.flag(action.result)) *f = true;
         if (action.removal > 0) {
             if (bool* mi = r.flag(plat::numbered("mi", action.removal))) *mi = true;
@@ -44,7 +40,7 @@ void solveLater(Room25& room, plat::DisplayObject& puzzle, const std::string& pr
             box->gotoAndStop(2);
         }
     });
-    if (auto* s = shell::shellOf(platform)) s->interAdFun();
+    if (auto* s = shell::shellOf(room.platform())) s->interAdFun();
 }
 
 bool scanMatch(const plat::DisplayObject& puzzle, const std::string& prefix, int count, const std::vector<int>& table,

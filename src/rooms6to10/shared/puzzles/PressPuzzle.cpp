@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/display/Names.h"
+#include "rooms6to10/shared/Room69.h"
 
 namespace rooms6to10 {
 
@@ -42,7 +43,9 @@ std::span<const PressSet> PressPuzzle::sets() { return kSets; }
 
 PressPuzzle::PressPuzzle(plat::Platform& platform, const PressSet& set)
     : Puzzle69(platform, set.name), counters(set.targets.size()), set_(set) {
-    addFrameScript(1, [this] { later(set_.armMs, [this] { buttonfunc(); }); });
+    addFrameScript(1, [this] {
+        if (auto* home = room()) home->laterWhileShown(*this, set_.armMs, [this] { buttonfunc(); });
+    });
 }
 
 void PressPuzzle::buttonfunc() {
@@ -74,7 +77,7 @@ void PressPuzzle::sequencePress(int k) {
     }
     if (flagOn(step(set_.steps))) {
         disarm(set_.prefix, set_.steps, set_.key);
-        later(kSolveMs, [this] { solveRoom(set_.solve); });
+        if (auto* home = room()) home->laterWhileShown(*this, kSolveMs, [this] { solveRoom(set_.solve); });
     }
 }
 
@@ -106,7 +109,8 @@ void PressPuzzle::rowPress(int r) {
     bool solved = std::all_of(set_.solved.begin(), set_.solved.end(),
                               [this](const auto& cf) { return innerFrame(cf.first) == cf.second; });
     // No disarming: a later press that leaves it solved runs the action again, to no new effect.
-    if (solved) later(kSolveMs, [this] { solveRoom(set_.solve); });
+    if (!solved) return;
+    if (auto* home = room()) home->laterWhileShown(*this, kSolveMs, [this] { solveRoom(set_.solve); });
 }
 
 void PressPuzzle::countPress(int k) {
@@ -116,16 +120,17 @@ void PressPuzzle::countPress(int k) {
         wheel->gotoAndStop(kTurning);
         wheel->setGlow(selectionGlow());
     }
-    later(kWheelMs, [this, k] {
-        if (auto* wheel = piece(set_.prefix, k)) {
-            wheel->gotoAndStop(kRest);
-            wheel->setGlow(std::nullopt);
-        }
-    });
+    if (auto* home = room())
+        home->laterWhileShown(*this, kWheelMs, [this, k] {
+            if (auto* wheel = piece(set_.prefix, k)) {
+                wheel->gotoAndStop(kRest);
+                wheel->setGlow(std::nullopt);
+            }
+        });
     // Counters only rise: one press too many and this puzzle can no longer be solved.
     if (counters != set_.targets || !flagOn(set_.gate)) return;
     disarm(set_.prefix, set_.pieces, set_.key);
-    later(kSolveMs, [this] { solveRoom(set_.solve); });
+    if (auto* home = room()) home->laterWhileShown(*this, kSolveMs, [this] { solveRoom(set_.solve); });
 }
 
 }  // namespace rooms6to10

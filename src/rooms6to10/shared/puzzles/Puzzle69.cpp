@@ -34,12 +34,6 @@ void Puzzle69::setFlag(std::string_view name, bool on) const {
         platform().log.trace(className_ + ": the room has no flag " + std::string(name));
 }
 
-void Puzzle69::later(int64_t ms, std::function<void()> step) {
-    auto* r = room();
-    if (!r) return;
-    platform().clock.afterTied(r->scope(), ms, weak(), std::move(step));
-}
-
 plat::Timeline* Puzzle69::piece(std::string_view prefix, int n) const {
     return childAs<plat::Timeline>(plat::numbered(prefix, n));
 }

@@ -34,8 +34,6 @@ protected:
     bool flagOn(std::string_view name) const;
     void setFlag(std::string_view name, bool on) const;
     void raise(std::string_view name) const { setFlag(name, true); }
-    // `ms` later, while this puzzle is still on the display; dies with the room.
-    void later(int64_t ms, std::function<void()> step);
 
     plat::Timeline* piece(std::string_view prefix, int n) const;
     int frameOf(std::string_view prefix, int n) const;
