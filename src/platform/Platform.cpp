@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#ifndef ROOMESCAPE_DATA_FROM_BIN
+#define ROOMESCAPE_DATA_FROM_BIN "../share/roomescape"
+#endif
+
 namespace plat {
 
 namespace {
@@ -42,8 +46,19 @@ std::unique_ptr<SaveStore> Platform::openStore(const std::string& name) {
     return std::make_unique<SaveStore>(options.storeDir.empty() ? defaultStoreDir() : options.storeDir, name, log);
 }
 
+// The data is looked for from the program's own folder first: an installed game's in the share
+// folder beside it, a build's in the source tree the build folder sits in. The tree the build was
+// made from comes last, as it may have moved or be gone.
 std::filesystem::path defaultAssetDir() {
     if (const char* env = std::getenv("ROOMESCAPE_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (const char* rel : {ROOMESCAPE_DATA_FROM_BIN, "../assets"}) {
+            auto dir = (exe.parent_path() / rel).lexically_normal();
+            if (std::filesystem::is_directory(dir / "layout", ec)) return dir;
+        }
+    }
 #ifdef ROOMESCAPE_ASSET_DIR
     return ROOMESCAPE_ASSET_DIR;
 #else

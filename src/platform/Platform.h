@@ -31,7 +31,7 @@ struct PlatformOptions {
     bool headless = true;
     std::ostream* out = &std::cout;  // the event log
     std::filesystem::path storeDir;  // empty: defaultStoreDir()
-    std::filesystem::path assetDir;  // empty: the build's asset folder
+    std::filesystem::path assetDir;  // empty: defaultAssetDir()
     int64_t adsLoadMs = 1500;        // negative: never
     std::optional<uint64_t> seed;    // none: a fresh seed every run
 };
