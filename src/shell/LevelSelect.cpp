@@ -36,7 +36,7 @@ void Mainclass::levelPage() {
         b->gotoAndStop(2);
         b->setHandCursor(true);
         b->on(plat::EventType::Press, "levelSelected", [this](plat::Event& e) {
-            if (auto n = levelAfter(e.currentTarget->name(), "levl")) levelSelected(*n);
+            if (auto level = levelAfter(e.currentTarget->name(), "levl")) levelSelected(*level);
         });
     }
 }

@@ -12,7 +12,7 @@ namespace {
 // Knows which class made it; counts its frame entries.
 class Marked : public Timeline {
 public:
-    Marked(Platform& p, std::string cls) : Timeline(p), cls(std::move(cls)) {
+    Marked(Platform& p, std::string made) : Timeline(p), cls(std::move(made)) {
         addFrameScript(1, [this] { ++entries; });
     }
     std::string cls;

@@ -104,7 +104,7 @@ std::vector<DialSet> gated() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels6to9, EachGatedLock, ::testing::ValuesIn(gated()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 TEST(DialLockAlone, PressOutsideAnyRoomTracesOnceAndTurnsNothing) {
     PuzzleRoom r({"fds", "aa9"});
     auto& lock = r.place<DialLock>("bxpz", "panel1_mc.box");
@@ -122,6 +122,6 @@ TEST(DialLockAlone, PressOutsideAnyRoomTracesOnceAndTurnsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels6to9, EachLock, ::testing::ValuesIn(DialLock::sets().begin(), DialLock::sets().end()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_P(EachPuzzle, EveryPieceShowsACaptionedBoxAndTakesATapOnEveryFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels6to9, EachPuzzle, ::testing::ValuesIn(allPuzzles()),
-                         [](const auto& info) { return info.param.name + "_" + info.param.prefix; });
+                         [](const auto& c) { return c.param.name + "_" + c.param.prefix; });
 
 // The symbols of a row keep their faces while the row's cell changes its mark.
 TEST(SymbolRowsLayout, SymbolOutlivesItsCellsMark) {

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClockCase{"skipClears", true, {1, 3}, {false, false, false, false}, {1, 1, 1, 1}},
                       ClockCase{"strangerClears", true, {1, 2, 3, 7}, {false, false, false, false}, {1, 1, 1, 1}},
                       ClockCase{"startOver", true, {1, 2, 5, 1, 2}, {true, true, false, false}, {2, 2, 1, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(ClockButtonsLife, NewPuzzleGoesOnFromTheRoomsProgress) {
     PuzzleRoom r(kClockFlags);
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Buttonpzl, SymbolRows,
                                            RowCase{"rowOneTurnedOnKeepsCellFour", {4, 2, 1, 1}, false, {4, 6, 10, 14}},
                                            RowCase{"fullTurnsBackToStart", {4, 4, 4, 4}, false, {4}},
                                            RowCase{"solvedAgainAfterFullTurns", {7, 6, 5, 5}, true, {1, 4, 6, 10, 14}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(SymbolRowsLife, PressAfterTheSolveDoesNotStopIt) {
     PuzzleRoom r({"sym"});
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Wheelpzl, Wheels,
                                            WheelCase{"overshootTwo", true, inTurn(8, 4, 6), false},
                                            WheelCase{"short", true, interleaved(8, 2, 6), false},
                                            WheelCase{"withoutTheClue", false, interleaved(8, 3, 6), false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(WheelsLife, WheelRestsThreeHundredMillisecondsAfterItsFirstPress) {
     PuzzleRoom r({"vay2", "dds"});

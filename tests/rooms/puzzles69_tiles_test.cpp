@@ -63,8 +63,8 @@ TEST_P(RefusedSlide, MovesNothingAndTheNextPressChoosesAnew) {
 INSTANTIATE_TEST_SUITE_P(Pnkbox, RefusedSlide,
                          ::testing::Values(Refused{"onto a tile", 1, 2}, Refused{"onto an empty stranger", 1, 7},
                                            Refused{"onto itself", 1, 1}, Refused{"empty onto a stranger", 5, 7}),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
+                         [](const auto& c) {
+                             std::string n = c.param.name;
                              std::replace(n.begin(), n.end(), ' ', '_');
                              return n;
                          });

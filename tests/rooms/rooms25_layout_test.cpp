@@ -96,9 +96,9 @@ TEST_P(Rooms25Layout, EveryPanel) {
         room->inventobjfun(select);
         ASSERT_TRUE(room->panel) << p.panel;
         for (const auto& part : p.parts) {
-            auto* clip = room->find(part.path);
-            ASSERT_NE(clip, nullptr) << part.path;
-            EXPECT_TRUE(clip->hasListener(plat::EventType::Press, part.handler)) << part.path;
+            auto* partClip = room->find(part.path);
+            ASSERT_NE(partClip, nullptr) << part.path;
+            EXPECT_TRUE(partClip->hasListener(plat::EventType::Press, part.handler)) << part.path;
         }
         EXPECT_TRUE(room->find(p.panel)->child(p.close)->hasListener(plat::EventType::Press, p.closeHandler));
         // The view lies under the backdrop; the panel and the strip take the presses.

@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Levels6to9, RoomData,
                                                   &rooms6to10::level9Def,
                                                   &rooms6to10::level9Props,
                                                   {"bingo", "dr", "vay1", "kkh", "use4", "tango", "use5", "ggf"}}),
-                         [](const auto& info) { return std::string(info.param.className); });
+                         [](const auto& c) { return std::string(c.param.className); });
 
 TEST_F(Level6Room, FirstLooksUntilTheStartAndAfter) {
     auto fresh = std::dynamic_pointer_cast<Room69>(platform->createByName("level6"));

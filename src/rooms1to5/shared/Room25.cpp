@@ -81,10 +81,10 @@ bool Room25::isZoomItem(int k) const {
 void Room25::hook(std::string_view path, const char* handler) {
     auto* o = find(path);
     if (!o) return;
-    auto h = handlerFor(handler);
-    if (!h) return;
+    auto fn = handlerFor(handler);
+    if (!fn) return;
     o->setHandCursor(true);
-    o->on(plat::EventType::Press, handler, std::move(h));
+    o->on(plat::EventType::Press, handler, std::move(fn));
 }
 
 plat::Handler Room25::handlerFor(const char* name) {
@@ -94,19 +94,19 @@ plat::Handler Room25::handlerFor(const char* name) {
             if (auto r = me.lock()) fn(static_cast<Room25&>(*r), e);
         };
     };
-    std::string_view n = name;
-    if (n == "addfun") return call([](Room25& r, plat::Event& e) { r.addfun(e); });
-    if (n == "greenfun") return call([](Room25& r, plat::Event& e) { r.greenfun(e); });
-    if (n == "zoomshot2") return call([](Room25& r, plat::Event& e) { r.zoomshot2(e); });
+    std::string_view wanted = name;
+    if (wanted == "addfun") return call([](Room25& r, plat::Event& e) { r.addfun(e); });
+    if (wanted == "greenfun") return call([](Room25& r, plat::Event& e) { r.greenfun(e); });
+    if (wanted == "zoomshot2") return call([](Room25& r, plat::Event& e) { r.zoomshot2(e); });
     for (const auto& u : table_.uses)
-        if (n == u.handler) return call([row = &u](Room25& r, plat::Event&) { r.useTarget(*row); });
+        if (wanted == u.handler) return call([row = &u](Room25& r, plat::Event&) { r.useTarget(*row); });
     for (const auto& s : table_.places) {
-        bool named = n == s.handler;
-        for (const auto& p : s.places) named = named || (p.handler && n == p.handler);
+        bool named = wanted == s.handler;
+        for (const auto& p : s.places) named = named || (p.handler && wanted == p.handler);
         if (named) return call([set = &s](Room25& r, plat::Event& e) { r.placePress(*set, e); });
     }
-    for (const auto& h : table_.handlers)
-        if (n == h.name) return call(h.fn);
+    for (const auto& own : table_.handlers)
+        if (wanted == own.name) return call(own.fn);
     return {};
 }
 

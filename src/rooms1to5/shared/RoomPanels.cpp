@@ -53,10 +53,10 @@ void Room25::closefunc(int j) {
         // A solve can take the item out of the strip while its panel is open: then its icon
         // stays hidden and there is nothing left to remove.
         if (inStrip(row.item)) {
-            auto* icon = find("inventory." + plat::numbered("obj", row.item));
-            if (icon) {
-                icon->setVisible(true);
-                restore(row.icon, icon);
+            auto* iconClip = find("inventory." + plat::numbered("obj", row.item));
+            if (iconClip) {
+                iconClip->setVisible(true);
+                restore(row.icon, iconClip);
             }
             if (row.emptiedBy && flagOn(row.emptiedBy)) {
                 mi[row.item] = true;

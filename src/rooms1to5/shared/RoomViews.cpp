@@ -34,7 +34,7 @@ void Room25::mainView(const ViewRow& row) {
     pgappFunc("pg1");
     hook(find("next_inv"), EventType::Press, "movenext_inv", &Room25::movenext_inv);
     hook(find("prev_inv"), EventType::Press, "moveprev_inv", &Room25::moveprev_inv);
-    for (const auto& h : row.hooks) hook(h.path, h.handler);
+    for (const auto& hk : row.hooks) hook(hk.path, hk.handler);
     restore(row.restores);
     if (row.extra) row.extra(*this);
 }
@@ -76,7 +76,7 @@ void Room25::closeView(const ViewRow& row) {
     if (row.sets)
         if (bool* f = flag(row.sets)) *f = true;
     for (int k : row.spots) hook(plat::numbered("hits", k), "zoomshot2");
-    for (const auto& h : row.hooks) hook(h.path, h.handler);
+    for (const auto& hk : row.hooks) hook(hk.path, hk.handler);
     restore(row.restores);
     if (row.extra) row.extra(*this);
 }

@@ -26,7 +26,8 @@ void level10::mainView() {
     hook(find("next_inv"), EventType::Press, "movenext_inv", &level10::movenext_inv);
     hook(find("prev_inv"), EventType::Press, "moveprev_inv", &level10::moveprev_inv);
     laterWhileRoom(kStartMs, [this] { startfun(); });
-    for (h = 1; h <= kHotSpots; ++h) hook(find(numbered("hit", h)), EventType::Press, "bg1hitfun", &level10::bg1hitfun);
+    for (int k = 1; k <= kHotSpots; ++k)
+        hook(find(numbered("hit", k)), EventType::Press, "bg1hitfun", &level10::bg1hitfun);
 
     if (temp[5]) hide("stobj5");  // a picture here, never wired
     if (temp[4]) hide("firstpaste_mc");

@@ -23,7 +23,6 @@ public:
 
     // --- the machinery
     bool ini = false;  // once guard of the room start
-    int h = 0;         // counter of the main hot-spot wiring
     // The view of hit1..hit7; index 0 is never used.
     const std::array<const char*, kHotSpots + 1> bg1array{"", "z2", "z1", "z8", "z11", "z12", "z3", "z15"};
     BackStack back;

@@ -70,7 +70,7 @@ void Room69::mainView() {
     if (auto* p = find("prev_inv"))
         p->on(plat::EventType::Press, "moveprev_inv", handler([this](plat::Event&) { strip.moveprev_inv(); }));
     int spots = static_cast<int>(def_.hotSpots.size()) - 1;
-    for (i = 1; i <= spots; ++i) hook(find(numbered(def_.hotPrefix, i)), "hitfun", &Room69::hitfun);
+    for (int k = 1; k <= spots; ++k) hook(find(numbered(def_.hotPrefix, k)), "hitfun", &Room69::hitfun);
     auto row = std::find_if(def_.views.begin(), def_.views.end(), [](const View& v) { return v.frame == 1; });
     if (row != def_.views.end()) run(row->steps, *this);
 }
@@ -160,7 +160,6 @@ void Room69::selectfn(plat::Event& e) {
     icon->setGlow(kSelectionGlow);
     if (auto* i = strip.iconAt(n))
         if (auto* p = strip.slotClip(i->refid)) p->setGlow(kSelectionGlow);
-    num = n;
     dummy = n;
     if (auto* i = strip.iconAt(n)) i->id = n;
     const Panel* p = panelOf(n);
@@ -244,7 +243,7 @@ bool Room69::animating() const {
 
 void Room69::hitfunction(plat::Event& e) {
     auto* target = e.currentTarget;
-    bb = plat::numberAfter(target->name(), "hitobj").value_or(0);
+    int bb = plat::numberAfter(target->name(), "hitobj").value_or(0);
     if (dummy == 0) return;
     for (const auto& row : def_.uses) {
         if (row.item != dummy || row.target != bb) continue;

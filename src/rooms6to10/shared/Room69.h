@@ -42,10 +42,8 @@ public:
 
     // --- the room's own machinery
     bool gameStart = false;
-    int i = 0;
     BackStack back;
     int dummy = 0;  // the held item's number, 0 when nothing is held
-    int num = 0, bb = 0;
     bool panelvar1 = false;
     int ggcout = 0;
     bool ggvar = false;
