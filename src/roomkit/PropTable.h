@@ -23,7 +23,7 @@ namespace roomkit {
 
 // What a prop does each time it shows one of its frames, in this order.
 template <class R>
-struct PropFrame {
+struct TableFrame {
     bool lockBack = false;                                           // hides the back button while it animates
     bool unlockBack = false;                                         // shows it again
     bool R::*flag = nullptr;                                         // the room's state flag it sets
@@ -35,17 +35,17 @@ struct PropFrame {
     int offerItem = 0;
     const char* picturePath = nullptr;  // a picture of an item, hidden once the item was picked
     int pictureItem = 0;
-    int stepTo = 0;      // a timed step: kStepMs later, that frame
+    int stepTo = 0;      // a timed step: kTableStepMs later, that frame
     bool toEnd = false;  // sends the room to its view "end"
 };
 
 template <class R>
 struct PropScript {
     const char* className;
-    std::map<int, PropFrame<R>> frames;
+    std::map<int, TableFrame<R>> frames;
 };
 
-inline constexpr int64_t kStepMs = 200;
+inline constexpr int64_t kTableStepMs = 200;
 
 namespace detail {
 template <class R>
@@ -79,11 +79,11 @@ public:
     static void settle(R& r, const PropScript<R>& script, int frame) {
         auto it = script.frames.find(frame);
         if (it == script.frames.end()) return;
-        const PropFrame<R>& f = it->second;
+        const TableFrame<R>& f = it->second;
         if (f.flag) r.*f.flag = true;
         if (f.call) (r.*f.call)();
         if (f.stepTo) {
-            r.laterWhileRoom(kStepMs, [&r, s = &script, next = f.stepTo] { settle(r, *s, next); });
+            r.laterWhileRoom(kTableStepMs, [&r, s = &script, next = f.stepTo] { settle(r, *s, next); });
         }
         if (f.toEnd) r.gotoAndStop("end");
     }
@@ -92,7 +92,7 @@ private:
     void enter(int frame) {
         R* r = this->room();
         if (!r) return;
-        const PropFrame<R>& f = script_.frames.at(frame);
+        const TableFrame<R>& f = script_.frames.at(frame);
         if constexpr (detail::HasBack<R>) {
             if (f.lockBack) r->backfuns();
             if (f.unlockBack) r->backfuns1();
@@ -115,7 +115,7 @@ private:
         }
         if (f.stepTo) {
             const PropScript<R>* s = &script_;
-            this->stepLater(kStepMs, f.stepTo, [s, next = f.stepTo](R& room) { settle(room, *s, next); });
+            this->stepLater(kTableStepMs, f.stepTo, [s, next = f.stepTo](R& room) { settle(room, *s, next); });
         }
         if (f.toEnd) r->gotoAndStop("end");
     }
@@ -126,7 +126,7 @@ private:
 // Registers each prop of the table under its class name. The table must outlive the registry
 // (a static table). Throws plat::RegistryError for a row that uses what the room class lacks.
 template <class R>
-void registerProps(plat::Registry& registry, std::span<const PropScript<R>> table) {
+void registerTableProps(plat::Registry& registry, std::span<const PropScript<R>> table) {
     for (const auto& p : table) {
         for (const auto& [frame, f] : p.frames) {
             auto refuse = [&](const char* what) {

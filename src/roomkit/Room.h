@@ -69,7 +69,7 @@ public:
 
     // Offers item n through its pick clip (a missing clip is skipped): the room hooks its
     // pick-up to it, and hides it when the item was picked already. A room whose props offer
-    // items (RoomProp::offer, PropFrame::offerPath) overrides it; the base offers nothing.
+    // items (RoomProp::offer, TableFrame::offerPath) overrides it; the base offers nothing.
     virtual void offer(plat::DisplayObject* pickClip, int n);
 
 private:

@@ -15,7 +15,7 @@ using plat::numbered;
 
 void registerClasses(plat::Registry& registry) {
     registry.add<level1>("level1");
-    registerProps(registry);
+    registerLevel1Props(registry);
     registry.add("vdvxfc_3470", [](plat::Platform& p) { return std::make_shared<ColourDials>(p, true); });
     registry.add("iucopy_3511", [](plat::Platform& p) { return std::make_shared<ColourDials>(p, false); });
     registry.add<PanelLock>("dsfgsdsdfgsddgfg_3376");

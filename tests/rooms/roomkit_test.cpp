@@ -56,7 +56,7 @@ const char* kLayout = R"({"symbols": {
 struct DenWorld : QuietPlatform {
     DenWorld() {
         p.registry.add<Den>("Den");
-        roomkit::registerProps<Den>(p.registry, kDenProps);
+        roomkit::registerTableProps<Den>(p.registry, kDenProps);
         p.library.loadText(kLayout, "den.json");
         p.library.validate(p.registry);
         room = std::dynamic_pointer_cast<Den>(p.createByName("Den"));
@@ -73,7 +73,7 @@ TEST(RoomKit, PropFrameDoesItsRowAndStepsOn) {
     EXPECT_TRUE(w.room->lamp);
     EXPECT_EQ(w.room->backHidden, 1);
     EXPECT_EQ(w.room->offered, std::vector<int>{1});
-    w.p.clock.advanceBy(roomkit::kStepMs - 1);
+    w.p.clock.advanceBy(roomkit::kTableStepMs - 1);
     EXPECT_EQ(w.lamp().currentFrame(), 2);
     w.p.clock.advanceBy(1);
     EXPECT_EQ(w.lamp().currentFrame(), 3);
@@ -87,7 +87,7 @@ TEST(RoomKit, StepOfAPropWhoseViewWasLeftDoesTheRoomsPart) {
     w.lamp().gotoAndStop(2);
     w.room->gotoAndStop("s2");
     EXPECT_EQ(w.room->find("lamp_mc"), nullptr);
-    w.p.clock.advanceBy(roomkit::kStepMs);
+    w.p.clock.advanceBy(roomkit::kTableStepMs);
     EXPECT_EQ(w.room->ticks, 1) << "the room's step of frame 3 still runs";
     EXPECT_EQ(w.room->backShown, 0) << "the prop's own part went with it";
 }
@@ -97,7 +97,7 @@ TEST(RoomKit, StepDiesWithTheRoom) {
     w.lamp().gotoAndStop(2);
     w.p.stage->removeChild(w.room.get());
     w.room.reset();
-    w.p.clock.advanceBy(roomkit::kStepMs * 3);  // nothing left to reach
+    w.p.clock.advanceBy(roomkit::kTableStepMs * 3);  // nothing left to reach
 }
 
 TEST(RoomKit, PropFindsItsRoomAmongItsAncestors) {
@@ -113,7 +113,7 @@ TEST(RoomKit, PropFindsItsRoomAmongItsAncestors) {
 
 TEST(RoomKit, RowUsingWhatTheRoomLacksIsRefused) {
     struct Case {
-        roomkit::PropFrame<Bare> frame;
+        roomkit::TableFrame<Bare> frame;
         const char* says;
     };
     const Case cases[] = {
@@ -126,7 +126,7 @@ TEST(RoomKit, RowUsingWhatTheRoomLacksIsRefused) {
         const roomkit::PropScript<Bare> table[] = {{"BareProp", {{2, c.frame}}}};
         plat::Registry r;
         try {
-            roomkit::registerProps<Bare>(r, table);
+            roomkit::registerTableProps<Bare>(r, table);
             ADD_FAILURE() << c.says << ": accepted";
         } catch (const plat::RegistryError& e) {
             std::string m = e.what();

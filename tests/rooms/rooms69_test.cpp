@@ -94,7 +94,7 @@ void namesOf(const std::vector<Act>& acts, std::vector<std::string>& out) {
 
 // Every flag a room's tables and its prop tables name.
 std::vector<std::string> flagsNamed(const rooms6to10::RoomDef& def,
-                                    std::initializer_list<const std::vector<rooms6to10::PropClass>*> props) {
+                                    std::initializer_list<const std::vector<rooms6to10::Prop69Class>*> props) {
     std::vector<std::string> names;
     for (const auto& v : def.views) namesOf(v.steps, names);
     for (const auto& p : def.panels) {
@@ -118,7 +118,7 @@ std::vector<std::string> flagsNamed(const rooms6to10::RoomDef& def,
 struct Tables {
     const char* className;
     const rooms6to10::RoomDef& (*def)();
-    const std::vector<rooms6to10::PropClass>& (*props)();
+    const std::vector<rooms6to10::Prop69Class>& (*props)();
     std::vector<const char*> opened;
 };
 

@@ -79,6 +79,6 @@ const PropScript kProps[] = {
 
 }  // namespace
 
-void registerProps(plat::Registry& registry) { roomkit::registerProps<level1>(registry, kProps); }
+void registerLevel1Props(plat::Registry& registry) { roomkit::registerTableProps<level1>(registry, kProps); }
 
 }  // namespace rooms1to5

@@ -8,7 +8,7 @@ namespace rooms1to5 {
 
 namespace {
 
-constexpr int64_t kStepMs = 300;
+constexpr int64_t kStep25Ms = 300;
 
 void setFlag(Room25& r, const char* name) {
     if (bool* f = name ? r.flag(name) : nullptr) *f = true;
@@ -22,7 +22,7 @@ void settle(Room25& r, const Prop25Script& s, int frame) {
         setFlag(r, s.flag);
         return;
     }
-    r.laterWhileRoom(kStepMs, [&r, sp = &s, frame] { settle(r, *sp, frame + 1); });
+    r.laterWhileRoom(kStep25Ms, [&r, sp = &s, frame] { settle(r, *sp, frame + 1); });
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void Prop25::enter(int frame) {
     if (!r) return;
     const auto& s = script_;
     if (s.kind == Prop25Script::Animation && frame < s.itemFrame) {
-        stepLater(kStepMs, frame + 1, [sp = &s, frame](Room25& room) { settle(room, *sp, frame + 1); });
+        stepLater(kStep25Ms, frame + 1, [sp = &s, frame](Room25& room) { settle(room, *sp, frame + 1); });
         return;
     }
     if (frame != s.itemFrame) return;
@@ -54,7 +54,7 @@ void Prop25::enter(int frame) {
             for (const auto& p : s.picks) show(p, false);
             break;
         case Prop25Script::DoorAtOnce: r->showView("end"); break;
-        case Prop25Script::DoorLater: r->laterWhileRoom(kStepMs, [r] { r->showView("end"); }); break;
+        case Prop25Script::DoorLater: r->laterWhileRoom(kStep25Ms, [r] { r->showView("end"); }); break;
     }
 }
 

@@ -8,7 +8,7 @@ namespace rooms1to5 {
 
 namespace {
 
-constexpr int64_t kStepMs = 300;
+constexpr int64_t kStep25Ms = 300;
 
 void setFlag(Room25& r, const char* name) {
     if (!name) return;
@@ -30,7 +30,7 @@ void Room25::useTarget(const UseRow& row) {
     if (row.hidesBack) hide("back_btn");
     go(row.clip, row.now);
     if (row.later > 0) {
-        laterWhileRoom(kStepMs, [&r = *this, row = &row] {
+        laterWhileRoom(kStep25Ms, [&r = *this, row = &row] {
             setFlag(r, row->flag);
             if (auto* t = r.findAs<plat::Timeline>(row->clip))
                 t->gotoAndStop(row->later);
@@ -52,7 +52,7 @@ void Room25::placePress(const PlaceSet& set, plat::Event& e) {
         else if (auto* t = dynamic_cast<plat::Timeline*>(e.currentTarget))
             t->gotoAndStop(set.filledFrame);
     }
-    laterWhileRoom(kStepMs, [&r = *this, s = &set] {
+    laterWhileRoom(kStep25Ms, [&r = *this, s = &set] {
         bool all = true;
         for (const auto& p : s->places) all = all && r.flagOn(p.flag);
         if (all) s->whenAll(r);

@@ -17,7 +17,7 @@ namespace {
 class Prop10;
 using FrameScript = void (*)(Prop10& prop, level10& room);
 
-struct PropClass {
+struct Prop10Class {
     const char* name;
     bool plays;  // plays on from its creation; the others stop on every frame
     std::vector<std::pair<int, FrameScript>> frames;
@@ -25,7 +25,7 @@ struct PropClass {
 
 class Prop10 : public roomkit::RoomProp<level10> {
 public:
-    Prop10(plat::Platform& platform, const PropClass& c) : RoomProp(platform) {
+    Prop10(plat::Platform& platform, const Prop10Class& c) : RoomProp(platform) {
         for (auto [frame, script] : c.frames) {
             addFrameScript(frame, [this, script, plays = c.plays] {
                 if (!plays) stop();
@@ -56,7 +56,7 @@ public:
     using RoomProp::room;
 };
 
-const PropClass kProps[] = {
+const Prop10Class kProps[] = {
     // The locker, opened with item 5: its stick plays the opening.
     {"rtjrjcopy_3153",
      false,

@@ -5,8 +5,8 @@
 
 namespace rooms6to10 {
 
-const std::vector<PropClass>& level6Props() {
-    static const std::vector<PropClass> table = {
+const std::vector<Prop69Class>& level6Props() {
+    static const std::vector<Prop69Class> table = {
         // Panel contents.
         {"Symbol13copy7_1447",
          {{1, {.acts = {link("clu1", {set("wwq"), go("", 3)})}}}, {2, {.acts = {pick("object4", 4)}}}}},
@@ -63,7 +63,7 @@ const std::vector<PropClass>& level6Props() {
 
 void registerLevel6(plat::Registry& registry) {
     registry.add<level6>("level6");
-    registerProps(registry, level6Props());
+    registerProps69(registry, level6Props());
 }
 
 }  // namespace rooms6to10

@@ -19,7 +19,7 @@ public:
 };
 
 const RoomDef& level6Def();
-const std::vector<PropClass>& level6Props();
+const std::vector<Prop69Class>& level6Props();
 // Registers level 6 and the props of its views and panels.
 void registerLevel6(plat::Registry& registry);
 

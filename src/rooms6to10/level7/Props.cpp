@@ -7,14 +7,14 @@ namespace rooms6to10 {
 
 namespace {
 
-std::map<int, PropFrame> farView(int frame, std::string_view picture, std::string_view picked) {
+std::map<int, Frame69> farView(int frame, std::string_view picture, std::string_view picked) {
     return {{frame, {.acts = {when(picked, hide(picture))}}}};
 }
 
 }  // namespace
 
-const std::vector<PropClass>& level7Props() {
-    static const std::vector<PropClass> table = {
+const std::vector<Prop69Class>& level7Props() {
+    static const std::vector<Prop69Class> table = {
         // The table drawer on "s2".
         {"gjhfjhjkk_396", {{2, {.acts = {pick("object8", 8)}}}}},
         // The box on "s6", the bed on "s9", the exit door on "s20".
@@ -49,7 +49,7 @@ const std::vector<PropClass>& level7Props() {
 
 void registerLevel7(plat::Registry& registry) {
     registry.add<level7>("level7");
-    registerProps(registry, level7Props());
+    registerProps69(registry, level7Props());
 }
 
 }  // namespace rooms6to10

@@ -19,7 +19,7 @@ public:
 };
 
 const RoomDef& level7Def();
-const std::vector<PropClass>& level7Props();
+const std::vector<Prop69Class>& level7Props();
 // Registers level 7 and the props of its views and panels.
 void registerLevel7(plat::Registry& registry);
 

@@ -8,14 +8,14 @@ namespace rooms6to10 {
 namespace {
 
 // A clip whose frame `open` hides its picture of an item once that item is picked.
-PropClass farCopy(std::string_view name, int open, std::string_view picture, std::string_view picked) {
+Prop69Class farCopy(std::string_view name, int open, std::string_view picture, std::string_view picked) {
     return {name, {{open, {.acts = {when(picked, hide(picture))}}}}};
 }
 
 }  // namespace
 
-const std::vector<PropClass>& level8Props() {
-    static const std::vector<PropClass> table = {
+const std::vector<Prop69Class>& level8Props() {
+    static const std::vector<Prop69Class> table = {
         // Timed animations that end holding an item.
         {"drftgyhjk_1194", timedSteps(6, {pick("object8", 8)})},
         {"uy97oy87t6rtrdtsr_1201", timedSteps(6, {pick("object9", 9)})},
@@ -58,7 +58,7 @@ const std::vector<PropClass>& level8Props() {
 
 void registerLevel8(plat::Registry& registry) {
     registry.add<level8>("level8");
-    registerProps(registry, level8Props());
+    registerProps69(registry, level8Props());
 }
 
 }  // namespace rooms6to10

@@ -19,7 +19,7 @@ public:
 };
 
 const RoomDef& level8Def();
-const std::vector<PropClass>& level8Props();
+const std::vector<Prop69Class>& level8Props();
 // Registers level 8 and the props of its views and panels.
 void registerLevel8(plat::Registry& registry);
 

@@ -9,19 +9,19 @@ namespace rooms6to10 {
 
 namespace {
 
-PropClass farCopy(std::string_view name, int open, std::vector<Act> acts) {
+Prop69Class farCopy(std::string_view name, int open, std::vector<Act> acts) {
     return {name, {{open, {.acts = std::move(acts)}}}};
 }
 
 // Fourteen spots pressed in order, one wired per frame; the last frame marks the sequence
 // done and, once "s5" was seen, shows "s6" with its cupboard open.
-PropClass sequence() {
+Prop69Class sequence() {
     static const std::vector<std::string> spots = [] {
         std::vector<std::string> s;
         for (int k = 1; k <= 14; ++k) s.push_back("s" + std::to_string(k));
         return s;
     }();
-    PropClass c{"_98yt75ffj_889", {}};
+    Prop69Class c{"_98yt75ffj_889", {}};
     for (int k = 1; k <= 14; ++k)
         c.frames[k] = {.acts = {link(spots[static_cast<std::size_t>(k - 1)], {go("", k + 1)})}};
     c.frames[15] = {.acts = {set("dr"), when("vay1", frame(7))}};
@@ -30,8 +30,8 @@ PropClass sequence() {
 
 }  // namespace
 
-const std::vector<PropClass>& level9Props() {
-    static const std::vector<PropClass> table = {
+const std::vector<Prop69Class>& level9Props() {
+    static const std::vector<Prop69Class> table = {
         sequence(),
         // Item 1's pieces: the flower cabinet on "s2" and the cupboard on "s6", with far copies.
         {"dhfgujkjl_870", {{2, {.acts = {piece("object1", 1)}}}}},
@@ -70,7 +70,7 @@ const std::vector<PropClass>& level9Props() {
 
 void registerLevel9(plat::Registry& registry) {
     registry.add<level9>("level9");
-    registerProps(registry, level9Props());
+    registerProps69(registry, level9Props());
 }
 
 }  // namespace rooms6to10

@@ -19,7 +19,7 @@ public:
 };
 
 const RoomDef& level9Def();
-const std::vector<PropClass>& level9Props();
+const std::vector<Prop69Class>& level9Props();
 // Registers level 9 and the props of its views and panels.
 void registerLevel9(plat::Registry& registry);
 

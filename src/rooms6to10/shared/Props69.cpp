@@ -6,10 +6,10 @@
 namespace rooms6to10 {
 
 namespace {
-constexpr int64_t kStepMs = 300;
+constexpr int64_t kStep69Ms = 300;
 }
 
-Prop69::Prop69(plat::Platform& platform, const PropClass& cls) : plat::Timeline(platform), cls_(cls) {
+Prop69::Prop69(plat::Platform& platform, const Prop69Class& cls) : plat::Timeline(platform), cls_(cls) {
     addFrameScript(1, [this] { enter(1); });
     for (const auto& [f, doings] : cls_.frames)
         if (f != 1) addFrameScript(f, [this, f = f] { enter(f); });
@@ -20,18 +20,18 @@ void Prop69::enter(int frame) {
     Room69* room = roomkit::roomOf<Room69>(*this);
     auto it = cls_.frames.find(frame);
     if (!room || it == cls_.frames.end()) return;
-    const PropFrame& f = it->second;
+    const Frame69& f = it->second;
     room->stepping(*this, f.step != 0 && !f.quiet);
     if (f.step != 0) {
         if (!f.quiet)
             if (auto* s = room->find("panel_stop")) s->setVisible(true);
-        room->laterWhileShown(*this, kStepMs, [this, next = f.step] { gotoAndStop(next); });
+        room->laterWhileShown(*this, kStep69Ms, [this, next = f.step] { gotoAndStop(next); });
     }
     room->run(f.acts, *this);
 }
 
-std::map<int, PropFrame> timedSteps(int last, std::vector<Act> end, std::vector<Act> rest) {
-    std::map<int, PropFrame> frames;
+std::map<int, Frame69> timedSteps(int last, std::vector<Act> end, std::vector<Act> rest) {
+    std::map<int, Frame69> frames;
     if (!rest.empty()) frames[1] = {.acts = std::move(rest)};
     for (int f = 2; f < last; ++f) frames[f] = {.step = f + 1};
     end.insert(end.begin(), blocker(false));
@@ -39,14 +39,14 @@ std::map<int, PropFrame> timedSteps(int last, std::vector<Act> end, std::vector<
     return frames;
 }
 
-std::map<int, PropFrame> quietSteps(int last, std::vector<Act> end) {
-    std::map<int, PropFrame> frames;
+std::map<int, Frame69> quietSteps(int last, std::vector<Act> end) {
+    std::map<int, Frame69> frames;
     for (int f = 2; f < last; ++f) frames[f] = {.step = f + 1, .quiet = true};
     frames[last] = {.acts = std::move(end)};
     return frames;
 }
 
-void registerProps(plat::Registry& registry, const std::vector<PropClass>& classes) {
+void registerProps69(plat::Registry& registry, const std::vector<Prop69Class>& classes) {
     for (const auto& c : classes)
         registry.add(std::string(c.className),
                      [cls = &c](plat::Platform& p) { return std::make_shared<Prop69>(p, *cls); });

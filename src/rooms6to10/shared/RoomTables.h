@@ -1,6 +1,6 @@
 #pragma once
 
-// A room of levels 6 to 9 is a RoomDef and a table of PropClass rows (Props69.h): its views
+// A room of levels 6 to 9 is a RoomDef and a table of Prop69Class rows (Props69.h): its views
 // with the steps each entry runs, its main hot spots, zoom panels and their closes, use rows
 // and removals, all as lists of Acts; the odd step no act says is a Call. Its layout file
 // places the views' clips, the lasting clips (strip, arrows and blockers, back button,

@@ -8,7 +8,7 @@ namespace rooms6to10 {
 namespace {
 
 // A display preset: child "s" + k shows frames[k - 1].
-PropClass preset(std::string_view name, std::vector<int> frames, bool stops, bool plays = false) {
+Prop69Class preset(std::string_view name, std::vector<int> frames, bool stops, bool plays = false) {
     std::vector<Act> acts;
     for (std::size_t k = 0; k < frames.size(); ++k) {
         static const char* const kNames[] = {"s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8", "s9", "s10", "s11", "s12"};
@@ -19,8 +19,8 @@ PropClass preset(std::string_view name, std::vector<int> frames, bool stops, boo
 
 }  // namespace
 
-const std::vector<PropClass>& sharedProps() {
-    static const std::vector<PropClass> table = {
+const std::vector<Prop69Class>& sharedProps() {
+    static const std::vector<Prop69Class> table = {
         {"ethytuo79p9oew_394", {{2, {.acts = {pick("object1", 1)}}}}},
         {"dfhgjklk_900", {{2, {.acts = {pick("object4", 4)}}}}},
         {"davgfhghj__1084", {{2, {.acts = {pick("object6", 6)}}}}},
@@ -43,6 +43,6 @@ const std::vector<PropClass>& sharedProps() {
     return table;
 }
 
-void registerSharedProps(plat::Registry& registry) { registerProps(registry, sharedProps()); }
+void registerSharedProps(plat::Registry& registry) { registerProps69(registry, sharedProps()); }
 
 }  // namespace rooms6to10
