@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -83,7 +84,9 @@ void merge(std::vector<SDL_Rect>& rects) {
 
 }  // namespace
 
-bool Renderer::Quad::operator==(const Quad& o) const { return text == o.text && std::memcmp(v, o.v, sizeof v) == 0; }
+bool Renderer::Quad::operator==(const Quad& o) const {
+    return textId == o.textId && std::memcmp(v, o.v, sizeof v) == 0;
+}
 
 bool Renderer::layOut(const Stage& stage, uint64_t nowMs) {
     int w = 0, h = 0;
@@ -96,15 +99,17 @@ bool Renderer::layOut(const Stage& stage, uint64_t nowMs) {
     now_ = nowMs;
     ++generation_;
     quads_.clear();
+    specs_.clear();
     drawObject(stage, Transform{baseX_, 0, 0, baseY_, 0, 0}, 1);
     findChanges();
     // Texts neither on this picture nor on the one drawn go after a while, so changing
     // counters do not pile up images, and a text seen again soon is not made again.
-    std::erase_if(texts_, [this](const auto& kv) {
-        const TextImage& t = kv.second;
-        if (t.generation == generation_ || t.generation == drawnGeneration_) return false;
-        return now_ > t.usedAt && now_ - t.usedAt > kTextKeepMs;
-    });
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        const TextImage& t = it->second;
+        bool shown = t.generation == generation_ || t.generation == drawnGeneration_;
+        auto at = it++;
+        if (!shown && now_ > t.usedAt && now_ - t.usedAt > kTextKeepMs) forget(at);
+    }
     return sizeChanged_ || !changes_.empty();
 }
 
@@ -187,20 +192,23 @@ void Renderer::submit(const SDL_Rect* clip) {
             SDL_RenderFillRect(r_, &area);
             continue;
         }
-        if (!q.text) {
+        if (q.text < 0) {
             for (int i : kQuad) batch_.push_back(q.v[i]);
             continue;
         }
         flush();
-        SDL_RenderGeometry(r_, q.text->tex.get(), q.v, 4, kQuad, 6);
+        // Its image may have gone to make room for later ones: it is made again, the same.
+        if (const TextImage* img = textImage(specs_[static_cast<std::size_t>(q.text)]))
+            SDL_RenderGeometry(r_, img->tex.get(), q.v, 4, kQuad, 6);
     }
     flush();
 }
 
-void Renderer::addQuad(const SDL_Vertex (&v)[4], const TextImage* text) {
+void Renderer::addQuad(const SDL_Vertex (&v)[4], const TextImage* image, int text) {
     Quad q;
     std::copy(std::begin(v), std::end(v), q.v);
     q.text = text;
+    q.textId = image ? image->id : 0;
     float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
     for (const auto& p : v) {
         x0 = std::min(x0, p.position.x), x1 = std::max(x1, p.position.x);
@@ -213,7 +221,7 @@ void Renderer::addQuad(const SDL_Vertex (&v)[4], const TextImage* text) {
     int bottom = std::min(outH_, static_cast<int>(std::ceil(y1)) + 1);
     q.box = SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
     // An opaque upright box, corners in order from the top left.
-    q.solid = !text && v[0].color.a == 255 && v[0].position.y == v[1].position.y &&
+    q.solid = !image && v[0].color.a == 255 && v[0].position.y == v[1].position.y &&
               v[1].position.x == v[2].position.x && v[2].position.y == v[3].position.y &&
               v[3].position.x == v[0].position.x && v[0].position.x < v[2].position.x &&
               v[0].position.y < v[2].position.y;
@@ -263,7 +271,7 @@ void Renderer::quad(const Transform& t, const Rect& r, SDL_Color c) {
     if (offScreen(p, 4)) return;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{p[i], c, SDL_FPoint{0, 0}};
-    addQuad(v, nullptr);
+    addQuad(v, nullptr, -1);
 }
 
 bool Renderer::offScreen(const SDL_FPoint* p, int n) const {
@@ -310,10 +318,19 @@ void Renderer::drawText(const Transform& t, const std::string& whole, const Text
     const std::string& text = cutText.empty() ? whole : cutText;
     // Glyphs are made at the size they show on the output, so scaled text stays sharp.
     double unit = axisY(t);
-    int px = static_cast<int>(std::lround(f.size * unit));
+    // Past these the fonts have no larger size, and no screen is as wide.
+    int px = static_cast<int>(std::lround(std::min(f.size * unit, 1000.0)));
     if (px < 3) return;
-    int wrap = std::max(1, static_cast<int>(std::lround((b.w - 4) * unit)));
-    const TextImage* img = textImage(text, px, f, wrap);
+    int wrap = static_cast<int>(std::lround(std::clamp((b.w - 4) * unit, 1.0, 1e6)));
+    TextSpec spec;
+    for (auto n : {px, static_cast<int>(f.color), f.bold ? 1 : 0, static_cast<int>(f.align), wrap})
+        spec.key.append(std::to_string(n)).push_back('/');
+    spec.textAt = spec.key.size();
+    spec.key.append(text);
+    spec.pixelSize = px;
+    spec.wrapPx = wrap;
+    spec.format = f;
+    const TextImage* img = textImage(spec);
     if (!img) return;
     double w = img->w / unit, h = img->h / unit;
     double x = b.x + 2;
@@ -327,37 +344,82 @@ void Renderer::drawText(const Transform& t, const std::string& whole, const Text
                        {toF(t.apply({x, y + h})), c, {0, 1}}};
     SDL_FPoint corners[4] = {v[0].position, v[1].position, v[2].position, v[3].position};
     if (offScreen(corners, 4)) return;
-    addQuad(v, img);
+    specs_.push_back(std::move(spec));
+    addQuad(v, img, static_cast<int>(specs_.size() - 1));
 }
 
-const Renderer::TextImage* Renderer::textImage(const std::string& text, int pixelSize, const TextFormat& f,
-                                               int wrapPx) {
-    key_.clear();
-    for (auto n : {pixelSize, static_cast<int>(f.color), f.bold ? 1 : 0, static_cast<int>(f.align), wrapPx})
-        key_.append(std::to_string(n)).push_back('/');
-    key_.append(text);
-    auto it = texts_.find(key_);
+const Renderer::TextImage* Renderer::textImage(const TextSpec& spec) {
+    auto it = texts_.find(spec.key);
     if (it == texts_.end()) {
-        TTF_Font* font = fonts_.get(pixelSize, f.bold);
-        if (!font) return nullptr;
-        int align = f.align == TextFormat::Align::Centre  ? TTF_WRAPPED_ALIGN_CENTER
-                    : f.align == TextFormat::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                          : TTF_WRAPPED_ALIGN_LEFT;
-        TTF_SetFontWrappedAlign(font, align);
-        SDL_Color c = colour(f.color, 1);
-        SurfacePtr s(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, static_cast<Uint32>(wrapPx)));
-        if (!s) return nullptr;
         TextImage img;
-        img.tex.reset(SDL_CreateTextureFromSurface(r_, s.get()));
+        img.tex = makeTextImage(spec, &img.w, &img.h, &img.bytes);
         if (!img.tex) return nullptr;
-        SDL_SetTextureBlendMode(img.tex.get(), SDL_BLENDMODE_BLEND);
-        img.w = s->w;
-        img.h = s->h;
-        it = texts_.emplace(key_, std::move(img)).first;
+        img.id = nextTextId_++;
+        it = texts_.emplace(spec.key, std::move(img)).first;
+        it->second.lru = lru_.insert(lru_.end(), &it->first);
+        textBytes_ += it->second.bytes;
+        mostTextBytes_ = std::max(mostTextBytes_, textBytes_);
+    } else {
+        lru_.splice(lru_.end(), lru_, it->second.lru);
     }
     it->second.generation = generation_;
     it->second.usedAt = now_;
     return &it->second;
+}
+
+namespace {
+
+// From above, the bytes TTF takes for `text` wrapped at `wrap` pixels: once it has two lines the
+// image is as wide as the wrap (or its widest glyph), two lines together are wider than the
+// wrap, and no line is without a character but those the line breaks make.
+double mostBytes(TTF_Font* font, const std::string& text, int wrap) {
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return std::numeric_limits<double>::infinity();
+    double breaks = static_cast<double>(std::count(text.begin(), text.end(), '\n'));
+    bool wraps = breaks > 0 || w > wrap;
+    double width = wraps ? std::max(wrap, 2 * TTF_FontHeight(font)) : w;
+    double lines = breaks + 1 + (wraps ? std::min(2.0 * w / wrap, static_cast<double>(text.size())) : 0);
+    return width * lines * std::max(h, TTF_FontLineSkip(font)) * 4;
+}
+
+}  // namespace
+
+TexturePtr Renderer::makeTextImage(const TextSpec& spec, int* w, int* h, std::size_t* bytes) {
+    TTF_Font* font = fonts_.get(spec.pixelSize, spec.format.bold);
+    if (!font) return nullptr;
+    // A text whose image would be too large is cut, where a character starts, until it is not.
+    std::string text = spec.key.substr(spec.textAt);
+    for (double most = mostBytes(font, text, spec.wrapPx); most > kMostTextImageBytes;
+         most = mostBytes(font, text, spec.wrapPx)) {
+        auto cut = static_cast<std::size_t>(static_cast<double>(text.size()) * 0.9 * kMostTextImageBytes / most);
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        if (cut == 0) return nullptr;
+        text.resize(cut);
+    }
+    const TextFormat& f = spec.format;
+    int align = f.align == TextFormat::Align::Centre  ? TTF_WRAPPED_ALIGN_CENTER
+                : f.align == TextFormat::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                      : TTF_WRAPPED_ALIGN_LEFT;
+    TTF_SetFontWrappedAlign(font, align);
+    SDL_Color c = colour(f.color, 1);
+    SurfacePtr s(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, static_cast<Uint32>(spec.wrapPx)));
+    if (!s) return nullptr;
+    *bytes = static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h);
+    if (*bytes > kMostTextImageBytes) return nullptr;
+    // Room is made before the copy the renderer keeps.
+    while (!lru_.empty() && textBytes_ + *bytes > mostHeld_) forget(texts_.find(*lru_.front()));
+    TexturePtr tex(SDL_CreateTextureFromSurface(r_, s.get()));
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+    *w = s->w;
+    *h = s->h;
+    return tex;
+}
+
+void Renderer::forget(TextMap::iterator it) {
+    textBytes_ -= it->second.bytes;
+    lru_.erase(it->second.lru);
+    texts_.erase(it);
 }
 
 }  // namespace plat::sdl
