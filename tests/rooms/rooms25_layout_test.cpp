@@ -11,6 +11,7 @@
 
 #include "game/Game.h"
 #include "platform/Platform.h"
+#include "platform/layout/Library.h"
 #include "rooms1to5/shared/Room25.h"
 #include "shell/Mainclass.h"
 #include "support/Taps.h"
@@ -109,10 +110,11 @@ TEST_P(Rooms25Layout, EveryPanel) {
     }
 }
 
-// Every flag the room's tables name is one the room has, and every handler they hook is defined.
+// Every flag the room's tables name is one the room has, and every handler they hook is one the
+// room answers to.
 TEST_P(Rooms25Layout, TablesNameOnlyWhatTheRoomHas) {
     const auto& t = room->table();
-    std::vector<std::string> flags, hooked, defined = {"addfun", "greenfun", "zoomshot2"};
+    std::vector<std::string> flags, hooked;
     auto split = [&flags](const char* names) {
         if (!names) return;
         std::string all = names;
@@ -129,17 +131,9 @@ TEST_P(Rooms25Layout, TablesNameOnlyWhatTheRoomHas) {
         for (const auto& r : v.restores) split(r.flag);
         for (const auto& h : v.hooks) hooked.emplace_back(h.handler);
     }
-    for (const auto& u : t.uses) {
-        split(u.flag);
-        defined.emplace_back(u.handler);
-    }
-    for (const auto& set : t.places) {
-        defined.emplace_back(set.handler);
-        for (const auto& pl : set.places) {
-            split(pl.flag);
-            if (pl.handler) defined.emplace_back(pl.handler);
-        }
-    }
+    for (const auto& u : t.uses) split(u.flag);
+    for (const auto& set : t.places)
+        for (const auto& pl : set.places) split(pl.flag);
     for (const auto& p : t.panels) {
         for (const auto& part : p.parts) {
             split(part.flag);
@@ -149,15 +143,67 @@ TEST_P(Rooms25Layout, TablesNameOnlyWhatTheRoomHas) {
         for (const auto& r : p.icon) split(r.flag);
         split(p.emptiedBy);
     }
-    for (const auto& h : t.handlers) defined.emplace_back(h.name);
     for (const auto& f : flags) EXPECT_NE(room->flag(f), nullptr) << f;
-    for (const auto& h : hooked)
-        EXPECT_NE(std::find(defined.begin(), defined.end(), h), defined.end()) << h << " is hooked but not defined";
+    for (const auto& h : hooked) EXPECT_TRUE(Room25::answers(t, h)) << h << " is hooked but not defined";
     EXPECT_EQ(static_cast<int>(t.views.size()), room->totalFrames());
     for (int f = 1; f <= room->totalFrames(); ++f)
         EXPECT_EQ(room->frameOf(t.views[f - 1].label), f) << t.views[f - 1].label;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, Rooms25Layout, ::testing::Values("level2", "level3", "level4", "level5"));
+
+// A table hooking a name its room does not answer to is refused before the game starts, and the
+// error names the room, the place and the handler.
+TEST(Rooms25Tables, HookToAnUnknownHandlerIsRefused) {
+    using rooms1to5::RoomTable;
+    struct Case {
+        const char* what;
+        void (*fill)(RoomTable&);
+        const char* says;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"built-in names",
+         [](RoomTable& t) {
+             t.views = {{.label = "pg1", .hooks = {{"a", "addfun"}, {"b", "greenfun"}, {"c", "zoomshot2"}}}};
+         },
+         ""},
+        {"a use, a place, its own",
+         [](RoomTable& t) {
+             t.views = {
+                 {.label = "s1", .hooks = {{"a", "doorfun"}, {"b", "slotfun"}, {"c", "onefun"}, {"d", "oddfun"}}}};
+             t.uses = {{.handler = "doorfun", .item = 1, .clip = "door"}};
+             t.places = {{"slotfun", "s", 2, {{1, 2, "ph1", "onefun"}}, nullptr}};
+             t.handlers = {{"oddfun", [](Room25&, plat::Event&) {}}};
+         },
+         ""},
+        {"a view's misspelt hook",
+         [](RoomTable& t) {
+             t.views = {{.label = "s2", .hooks = {{"door_mc", "doorfn"}}}};
+         },
+         "level9: view \"s2\" hooks \"doorfn\""},
+        {"a panel's part",
+         [](RoomTable& t) {
+             t.views = {{.label = "pg1"}};
+             t.panels = {{.item = 3,
+                          .panel = "panel1_mc",
+                          .close = "close1",
+                          .closeHandler = "close1func",
+                          .parts = {{"panel1_mc.lid", "lidfun", "ph2"}}}};
+         },
+         "level9: panel \"panel1_mc\" hooks \"lidfun\""},
+    };
+    for (const auto& c : cases) {
+        RoomTable table{9, 3, 0, {""}, {""}, {}};
+        c.fill(table);
+        try {
+            Room25::checkHandlers(table, "level9");
+            EXPECT_STREQ(c.says, "") << c.what << ": accepted";
+        } catch (const plat::RegistryError& e) {
+            std::string m = e.what();
+            EXPECT_NE(*c.says, '\0') << c.what << ": refused: " << m;
+            EXPECT_NE(m.find(c.says), std::string::npos) << c.what << ": " << m;
+        }
+    }
+}
 
 }  // namespace

@@ -17,6 +17,7 @@ void registerRooms25(plat::Registry& registry) {
         {"level5", level5Table, level5Props},
     };
     for (const auto& r : rooms) {
+        Room25::checkHandlers(r.table(), r.name);
         registry.add(r.name, [t = r.table](plat::Platform& p) { return std::make_shared<Room25>(p, t()); });
         registerProps25(registry, r.props());
     }

@@ -1,5 +1,6 @@
 #include "rooms1to5/shared/Room25.h"
 
+#include "platform/layout/Library.h"
 #include "shell/Mainclass.h"
 
 namespace rooms1to5 {
@@ -87,27 +88,42 @@ void Room25::hook(std::string_view path, const char* handler) {
     o->on(plat::EventType::Press, handler, std::move(fn));
 }
 
-plat::Handler Room25::handlerFor(const char* name) {
-    std::weak_ptr<plat::DisplayObject> me = weak();
-    auto call = [me](auto fn) -> plat::Handler {
-        return [me, fn](plat::Event& e) {
-            if (auto r = me.lock()) fn(static_cast<Room25&>(*r), e);
-        };
-    };
-    std::string_view wanted = name;
-    if (wanted == "addfun") return call([](Room25& r, plat::Event& e) { r.addfun(e); });
-    if (wanted == "greenfun") return call([](Room25& r, plat::Event& e) { r.greenfun(e); });
-    if (wanted == "zoomshot2") return call([](Room25& r, plat::Event& e) { r.zoomshot2(e); });
-    for (const auto& u : table_.uses)
-        if (wanted == u.handler) return call([row = &u](Room25& r, plat::Event&) { r.useTarget(*row); });
-    for (const auto& s : table_.places) {
-        bool named = wanted == s.handler;
-        for (const auto& p : s.places) named = named || (p.handler && wanted == p.handler);
-        if (named) return call([set = &s](Room25& r, plat::Event& e) { r.placePress(*set, e); });
+Room25::Answer Room25::answerTo(const RoomTable& table, std::string_view name) {
+    if (name == "addfun") return [](Room25& r, plat::Event& e) { r.addfun(e); };
+    if (name == "greenfun") return [](Room25& r, plat::Event& e) { r.greenfun(e); };
+    if (name == "zoomshot2") return [](Room25& r, plat::Event& e) { r.zoomshot2(e); };
+    for (const auto& u : table.uses)
+        if (name == u.handler) return [row = &u](Room25& r, plat::Event&) { r.useTarget(*row); };
+    for (const auto& s : table.places) {
+        bool named = name == s.handler;
+        for (const auto& p : s.places) named = named || (p.handler && name == p.handler);
+        if (named) return [set = &s](Room25& r, plat::Event& e) { r.placePress(*set, e); };
     }
-    for (const auto& own : table_.handlers)
-        if (wanted == own.name) return call(own.fn);
+    for (const auto& own : table.handlers)
+        if (name == own.name) return own.fn;
     return {};
+}
+
+plat::Handler Room25::handlerFor(const char* name) {
+    auto answer = answerTo(table_, name);
+    if (!answer) return {};
+    return [me = weak(), answer = std::move(answer)](plat::Event& e) {
+        if (auto r = me.lock()) answer(static_cast<Room25&>(*r), e);
+    };
+}
+
+bool Room25::answers(const RoomTable& table, std::string_view handler) { return bool(answerTo(table, handler)); }
+
+void Room25::checkHandlers(const RoomTable& table, const std::string& roomName) {
+    auto check = [&](const char* name, const std::string& where) {
+        if (name && answers(table, name)) return;
+        throw plat::RegistryError(roomName + ": " + where + " hooks \"" + (name ? name : "") +
+                                  "\", which the room does not answer to");
+    };
+    for (const auto& v : table.views)
+        for (const auto& h : v.hooks) check(h.handler, std::string("view \"") + v.label + "\"");
+    for (const auto& p : table.panels)
+        for (const auto& part : p.parts) check(part.handler, std::string("panel \"") + p.panel + "\"");
 }
 
 }  // namespace rooms1to5

@@ -92,6 +92,12 @@ public:
     using roomkit::Room::hook;
     void hook(std::string_view path, const char* handler);
     bool isZoomItem(int k) const;
+    // Whether a room of that table answers to a handler of that name: a built-in one, a use,
+    // a place or one of the table's own.
+    static bool answers(const RoomTable& table, std::string_view handler);
+    // Throws plat::RegistryError naming the first handler the table hooks that its room would
+    // not answer to.
+    static void checkHandlers(const RoomTable& table, const std::string& roomName);
 
 private:
     void viewScript(int frame);
@@ -105,6 +111,8 @@ private:
     void removeItem(int k);
     void nextArrow(bool on);
     void prevArrow(bool on);
+    using Answer = std::function<void(Room25&, plat::Event&)>;
+    static Answer answerTo(const RoomTable& table, std::string_view name);
     plat::Handler handlerFor(const char* name);
     // The item in slot k, 0 for none.
     int itemIn(int k) const { return icon.holds(slot[k].objectId) ? slot[k].objectId : 0; }
