@@ -1,9 +1,11 @@
-// The rooms of levels 2 to 5 as a player sees them: on every view, shut and opened, and in every
+// The rooms of levels 1 to 5 as a player sees them: on every view, shut and opened, and in every
 // zoom panel, a tap at the centre of each clip that takes presses reaches that clip, and that
-// centre lies clear of the options button, the more-games panel and the banner.
+// centre lies clear of the options button, the more-games panel and the banner; every text there
+// is readable.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -12,8 +14,10 @@
 #include "game/Game.h"
 #include "platform/Platform.h"
 #include "platform/layout/Library.h"
+#include "rooms1to5/level1/level1.h"
 #include "rooms1to5/shared/Room25.h"
 #include "shell/Mainclass.h"
+#include "support/Readable.h"
 #include "support/Taps.h"
 
 namespace {
@@ -52,12 +56,35 @@ protected:
     }
 
     void everyView(const std::string& pass) {
+        eachView([&](const std::string& label) { expectReachable(pass + " view " + label, *room); });
+    }
+
+    template <typename Check>
+    void eachView(Check check) {
         for (int f = 1; f <= room->totalFrames(); ++f) {
             std::string label = room->labels().count(f) ? room->labels().at(f) : "";
             if (label == "end") continue;
             room->showView(label);
             platform->clock.advanceBy(300);  // puzzles arm, delayed steps end
-            if (room->currentFrame() == f) expectReachable(pass + " view " + label, *room);
+            if (room->currentFrame() == f) check(label);
+        }
+    }
+
+    // Each zoom panel opened by its item, as a pick then a select opens it.
+    template <typename Check>
+    void eachPanel(Check check) {
+        for (const auto& p : room->table().panels) {
+            auto clip = std::make_shared<plat::DisplayObject>(*platform);
+            clip->setName("object" + std::to_string(p.item));
+            room->addChild(clip);
+            auto pick = pressOn(clip.get());
+            room->addfun(pick);
+            auto select = pressOn(room->find("inventory.obj" + std::to_string(p.item)));
+            room->inventobjfun(select);
+            ASSERT_TRUE(room->panel) << p.panel;
+            check(p);
+            room->closefunc(static_cast<int>(&p - room->table().panels.data()));
+            EXPECT_FALSE(room->panel) << p.panel;
         }
     }
 
@@ -87,15 +114,7 @@ TEST_P(Rooms25Layout, EveryViewOpened) {
 }
 
 TEST_P(Rooms25Layout, EveryPanel) {
-    for (const auto& p : room->table().panels) {
-        auto clip = std::make_shared<plat::DisplayObject>(*platform);
-        clip->setName("object" + std::to_string(p.item));
-        room->addChild(clip);
-        auto pick = pressOn(clip.get());
-        room->addfun(pick);
-        auto select = pressOn(room->find("inventory.obj" + std::to_string(p.item)));
-        room->inventobjfun(select);
-        ASSERT_TRUE(room->panel) << p.panel;
+    eachPanel([&](const rooms1to5::PanelRow& p) {
         for (const auto& part : p.parts) {
             auto* partClip = room->find(part.path);
             ASSERT_NE(partClip, nullptr) << part.path;
@@ -105,9 +124,85 @@ TEST_P(Rooms25Layout, EveryPanel) {
         // The view lies under the backdrop; the panel and the strip take the presses.
         expectReachable(std::string("panel ") + p.panel, *room->find(p.panel));
         expectReachable(std::string("strip over ") + p.panel, *room->inventory());
-        room->closefunc(static_cast<int>(&p - room->table().panels.data()));
-        EXPECT_FALSE(room->panel) << p.panel;
+    });
+}
+
+// Texts a player cannot yet read, by room: `PATH 'TEXT' under CLIP` or `PATH 'TEXT' past its box`.
+const std::map<std::string, std::vector<std::string>> kStillUnreadable = {
+    {"level1", {"clock1_mc 'colour clock: locked' past its box"}},
+    {"level2",
+     {"berow.num_drw 'number drawer: open' past its box", "hit5 '5: chest of drawers' past its box",
+      "hits5 '5: chest of drawers' past its box"}},
+    {"level3", {"table.num_drw 'number drawer: open' past its box"}},
+    {"level4",
+     {"sofa_mc 'sofa: a picture of nine pieces' under sofa_mc.frame_mc.s5",
+      "sofa_mc 'sofa: a picture of nine pieces' under sofa_mc.frame_mc.s6"}},
+    {"level5",
+     {"berow_mc.key_door.object6 'item 6: button (take)' past its box",
+      "lamp_mc 'lamp: on - the chest lock reads 6 8 4' past its box"}},
+};
+
+std::vector<std::string> stillUnreadable(const std::string& room) {
+    auto known = kStillUnreadable.find(room);
+    return known == kStillUnreadable.end() ? std::vector<std::string>{} : known->second;
+}
+
+// Every text on every view, shut and opened, and in every panel with the strip over it: none
+// under a pressable clip drawn above it, none past its box.
+TEST_P(Rooms25Layout, EveryTextIsReadable) {
+    testsupport::Readable readable;
+    std::string why;
+    ASSERT_TRUE(readable.open(&why)) << why;
+    std::map<std::string, std::string> found;
+    eachView([&](const std::string& label) { readable.collect(*platform->stage, *room, "shut " + label, found); });
+    eachPanel([&](const rooms1to5::PanelRow& p) {
+        readable.collect(*platform->stage, *room->find(p.panel), p.panel, found);
+        readable.collect(*platform->stage, *room->inventory(), std::string("strip over ") + p.panel, found);
+    });
+    room->ph.fill(true);
+    room->ph[21] = std::string_view(GetParam()) != "level4";
+    eachView([&](const std::string& label) { readable.collect(*platform->stage, *room, "opened " + label, found); });
+    testsupport::expectOnlyKnown(found, stillUnreadable(GetParam()));
+}
+
+// Level 1's views, shut and opened, and its zoom panels.
+TEST(Level1Layout, EveryTextIsReadable) {
+    std::ostringstream log;
+    plat::PlatformOptions o;
+    o.out = &log;
+    plat::Platform platform(o);
+    shell::defineSettings(platform.settings);
+    game::assemble(platform);
+    auto room = std::dynamic_pointer_cast<rooms1to5::level1>(platform.createByName("level1"));
+    ASSERT_TRUE(room);
+    platform.stage->addChild(room);
+    platform.clock.runDue();
+    testsupport::Readable readable;
+    std::string why;
+    ASSERT_TRUE(readable.open(&why)) << why;
+    std::map<std::string, std::string> found;
+    auto everyView = [&](const std::string& pass) {
+        for (int f = 1; f <= room->totalFrames(); ++f) {
+            room->gotoAndStop(f);
+            platform.clock.advanceBy(300);
+            if (room->currentLabel() != "end")
+                readable.collect(*platform.stage, *room, pass + room->currentLabel(), found);
+        }
+    };
+    everyView("shut ");
+    room->gotoAndStop("s1");
+    for (int item : {15, 9, 11, 7, 10}) {
+        room->openPanel(item);
+        for (const char* panel : {"pan_mc", "pan2_mc", "pan3_mc", "pan4_mc", "pan5_mc"})
+            if (room->find(panel) && room->find(panel)->visible() && room->find(panel)->y() < 720)
+                readable.collect(*platform.stage, *room->find(panel), panel, found);
+        room->closefunc(rooms1to5::level1::panelOf(item));
     }
+    for (bool* flag : {&room->clock, &room->color1, &room->puzx, &room->xylo, &room->coat, &room->mirror1, &room->cloth,
+                       &room->dr, &room->pillow, &room->toy, &room->mega, &room->c5, &room->panopen})
+        *flag = true;
+    everyView("opened ");
+    testsupport::expectOnlyKnown(found, stillUnreadable("level1"));
 }
 
 // Every flag the room's tables name is one the room has, and every handler they hook is one the

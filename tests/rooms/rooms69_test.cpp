@@ -1,9 +1,11 @@
 // The rooms of levels 6 to 9 as data: on every view and open panel a tap at the centre of each
-// clip that takes presses reaches that clip; level 6's tables name only flags it declares.
+// clip that takes presses reaches that clip, and every text there is readable; level 6's tables
+// name only flags it declares.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -11,12 +13,14 @@
 
 #include "game/Game.h"
 #include "platform/Platform.h"
+#include "rooms6to10/level10/level10.h"
 #include "rooms6to10/level6/level6.h"
 #include "rooms6to10/level7/level7.h"
 #include "rooms6to10/level8/level8.h"
 #include "rooms6to10/level9/level9.h"
 #include "rooms6to10/shared/SharedProps.h"
 #include "shell/Mainclass.h"
+#include "support/Readable.h"
 #include "support/Taps.h"
 #include "support/TempDir.h"
 
@@ -59,10 +63,39 @@ protected:
     }
 
     void everyView(const std::string& pass) {
+        eachView([&] { expectReachable(pass + " view " + room->currentLabel()); });
+    }
+
+    template <typename Check>
+    void eachView(Check check) {
         for (int f = 1; f <= room->totalFrames(); ++f) {
             room->showFrame(f);
             platform->clock.advanceBy(300);  // puzzles arm
-            if (room->currentFrame() == f) expectReachable(pass + " view " + room->currentLabel());
+            if (room->currentFrame() == f) check();
+        }
+    }
+
+    // Each panel open over its blocker, its contents on each of their frames.
+    template <typename Check>
+    void eachOpenPanel(Check check) {
+        room->showFrame(1);
+        room->find("panel_stop")->setVisible(true);  // as an opening shows it
+        for (const auto& p : room->def().panels) {
+            std::string name = "panel" + std::to_string(p.number) + "_mc";
+            auto* panel = room->find(name);
+            ASSERT_TRUE(panel) << name;
+            panel->setPosition(500, 330);
+            std::vector<std::shared_ptr<plat::DisplayObject>> contents(panel->children());
+            for (auto& c : contents) {
+                auto* content = dynamic_cast<plat::Timeline*>(c.get());
+                if (!content || c->name() == "close" + std::to_string(p.number)) continue;
+                for (int f = 1; f <= content->totalFrames(); ++f) {
+                    content->gotoAndStop(f);
+                    platform->clock.advanceBy(300);
+                    check(*panel, name + "." + c->name() + " frame " + std::to_string(f));
+                }
+            }
+            panel->setPosition(-1037, 330);
         }
     }
 
@@ -248,28 +281,9 @@ TEST_P(EachRoom69, EveryWiredClipTakesItsTap) {
     everyView("fresh");
 }
 
-// Each panel open over its blocker, its contents on each of their frames.
 TEST_P(EachRoom69, EveryOpenPanelTakesItsTaps) {
     ASSERT_TRUE(room) << GetParam();
-    room->showFrame(1);
-    room->find("panel_stop")->setVisible(true);  // as an opening shows it
-    for (const auto& p : room->def().panels) {
-        std::string name = "panel" + std::to_string(p.number) + "_mc";
-        auto* panel = room->find(name);
-        ASSERT_TRUE(panel) << name;
-        panel->setPosition(500, 330);
-        std::vector<std::shared_ptr<plat::DisplayObject>> contents(panel->children());
-        for (auto& c : contents) {
-            auto* content = dynamic_cast<plat::Timeline*>(c.get());
-            if (!content || c->name() == "close" + std::to_string(p.number)) continue;
-            for (int f = 1; f <= content->totalFrames(); ++f) {
-                content->gotoAndStop(f);
-                platform->clock.advanceBy(300);
-                expectReachable(name + "." + c->name() + " frame " + std::to_string(f), panel);
-            }
-        }
-        panel->setPosition(-1037, 330);
-    }
+    eachOpenPanel([&](plat::DisplayObject& panel, const std::string& where) { expectReachable(where, &panel); });
 }
 
 // The rooms of levels 6 to 9 built so far.
@@ -289,6 +303,86 @@ INSTANTIATE_TEST_SUITE_P(Levels6to9, EachRoom69, ::testing::ValuesIn(builtRooms(
 TEST_P(RoomData, OpenedContainersTakeTheirTaps) {
     for (const char* f : GetParam().opened) *room->flag(f) = true;
     everyView("opened");
+}
+
+// Texts a player cannot yet read, by room: `PATH 'TEXT' under CLIP` or `PATH 'TEXT' past its box`.
+const std::map<std::string, std::vector<std::string>> kStillUnreadable = {
+    {"level6",
+     {"blw 'letter board: four empty places' under blw.e", "blw 'letter board: four empty places' under blw.h",
+      "blw 'letter board: four empty places' under blw.hitobj3",
+      "blw 'letter board: four empty places' under blw.hitobj4",
+      "blw 'letter board: four empty places' under blw.hitobj5",
+      "blw 'letter board: four empty places' under blw.hitobj6", "blw 'letter board: four empty places' under blw.l",
+      "blw 'letter board: four empty places' under blw.o", "dor 'exit door: locked' under hitobj7",
+      "wind1.we 'latch' past its box"}},
+    {"level7",
+     {"aaw 'number: open' under aaw.object4", "axa 'flower: open' under axa.object1",
+      "tbcl 'drawer: open - a note inside' under tbcl.object8", "ttbl 'colour: open' under ttbl.paper"}},
+    {"level8", {"bbro.dryr1 'lower drawer' past its box"}},
+    {"level9",
+     {"bbrro 'cabinet: open' under bbrro.bblk", "blwdr7 'flowers: open' under blwdr7.yye",
+      "hit2 '2: the flower cabinet' past its box", "mnmn 'flowers: open' under mnmn.whll1"}},
+    {"level10",
+     {"? 'a bucket in the corner' under bucketHit2", "bucket_mc.stobj2 'item 2: little key (take)' under bucket_mc.m1",
+      "bucket_mc.stobj2 'item 2: little key (take)' under bucket_mc.m2",
+      "bucket_mc.stobj2 'item 2: little key (take)' under bucket_mc.m3",
+      "bucket_mc.stobj2 'item 2: little key (take)' under bucket_mc.m4"}},
+};
+
+std::vector<std::string> stillUnreadable(const std::string& room) {
+    auto known = kStillUnreadable.find(room);
+    return known == kStillUnreadable.end() ? std::vector<std::string>{} : known->second;
+}
+
+// Every text on every view, fresh and with the containers open, and in every open panel: none
+// under a pressable clip drawn above it, none past its box.
+TEST_P(RoomData, EveryTextIsReadable) {
+    testsupport::Readable readable;
+    std::string why;
+    ASSERT_TRUE(readable.open(&why)) << why;
+    std::map<std::string, std::string> found;
+    auto view = [&](const std::string& pass) {
+        return [&, pass] { readable.collect(*platform->stage, *room, pass + room->currentLabel(), found); };
+    };
+    eachView(view("fresh "));
+    eachOpenPanel([&](plat::DisplayObject& panel, const std::string& where) {
+        readable.collect(*platform->stage, panel, where, found);
+    });
+    room->find("panel_stop")->setVisible(false);
+    for (const char* f : GetParam().opened) *room->flag(f) = true;
+    eachView(view("opened "));
+    testsupport::expectOnlyKnown(found, stillUnreadable(GetParam().className));
+}
+
+// Level 10's views, fresh and with every state flag set.
+TEST(Level10Layout, EveryTextIsReadable) {
+    std::ostringstream log;
+    plat::PlatformOptions o;
+    o.out = &log;
+    o.seed = 1;
+    plat::Platform platform(o);
+    shell::defineSettings(platform.settings);
+    game::assemble(platform);
+    auto room = std::dynamic_pointer_cast<rooms6to10::level10>(platform.createByName("level10"));
+    ASSERT_TRUE(room);
+    platform.stage->addChild(room);
+    platform.clock.advanceBy(200);  // the room start
+    testsupport::Readable readable;
+    std::string why;
+    ASSERT_TRUE(readable.open(&why)) << why;
+    std::map<std::string, std::string> found;
+    auto everyView = [&](const std::string& pass) {
+        for (int f = 1; f <= room->totalFrames(); ++f) {
+            auto label = room->labels().count(f) ? room->labels().at(f) : "";
+            room->showView(label);
+            platform.clock.advanceBy(300);
+            if (room->currentFrame() == f) readable.collect(*platform.stage, *room, pass + label, found);
+        }
+    };
+    everyView("fresh ");
+    for (int k = 1; k <= 10; ++k) room->a[k] = true;
+    everyView("opened ");
+    testsupport::expectOnlyKnown(found, stillUnreadable("level10"));
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+// What a player reads: every caption and text shown below a clip, measured with the window's
+// fonts as its renderer lays them out.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/backend/sdl/FontSet.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Stage.h"
+
+namespace testsupport {
+
+class Readable {
+public:
+    // False with `why` set when the fonts cannot be opened.
+    bool open(std::string* why) { return fonts_.open(why); }
+
+    // One line per text below `root` that a player cannot read as it stands: one that a pressable
+    // clip drawn above it lies over, or one that runs past its box. A line reads
+    // `PATH 'TEXT' under CLIP` or `PATH 'TEXT' past its box`, the path from `root` with `?` for an
+    // unnamed clip. Texts off the screen or under an opaque box are not shown and not checked.
+    std::set<std::string> faults(plat::Stage& stage, plat::DisplayObject& root);
+
+    // faults() of `root` into `found`, each with where it was first seen.
+    void collect(plat::Stage& stage, plat::DisplayObject& root, const std::string& where,
+                 std::map<std::string, std::string>& found);
+
+    // The size of the text's picture in pixels, as the renderer makes it.
+    std::pair<int, int> measure(const std::string& text, int px, bool bold, int wrapPx);
+
+private:
+    plat::sdl::FontSet fonts_;
+    std::map<std::tuple<std::string, int, bool, int>, std::pair<int, int>> sizes_;
+};
+
+// Fails for each fault found that `known` does not list, and for each it lists that was not found
+// (fixed, so it leaves the list).
+void expectOnlyKnown(const std::map<std::string, std::string>& found, const std::vector<std::string>& known);
+
+}  // namespace testsupport
