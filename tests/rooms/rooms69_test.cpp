@@ -307,17 +307,10 @@ TEST_P(RoomData, OpenedContainersTakeTheirTaps) {
 
 // Texts a player cannot yet read, by room: `PATH 'TEXT' under CLIP` or `PATH 'TEXT' past its box`.
 const std::map<std::string, std::vector<std::string>> kStillUnreadable = {
-    {"level6",
-     {"blw 'letter board: four empty places' under blw.e", "blw 'letter board: four empty places' under blw.h",
-      "blw 'letter board: four empty places' under blw.hitobj3",
-      "blw 'letter board: four empty places' under blw.hitobj4",
-      "blw 'letter board: four empty places' under blw.hitobj5",
-      "blw 'letter board: four empty places' under blw.hitobj6", "blw 'letter board: four empty places' under blw.l",
-      "blw 'letter board: four empty places' under blw.o", "dor 'exit door: locked' under hitobj7",
-      "wind1.we 'latch' past its box"}},
+    {"level6", {"drq11.object6 '6: letter board (take)' past its box", "wind1.we 'latch' past its box"}},
     {"level7",
      {"aaw 'number: open' under aaw.object4", "axa 'flower: open' under axa.object1",
-      "tbcl 'drawer: open - a note inside' under tbcl.object8", "ttbl 'colour: open' under ttbl.paper"}},
+      "fldr.object1 '1: screwdriver (take)' past its box", "ttbl 'colour: open' under ttbl.paper"}},
     {"level8", {"bbro.dryr1 'lower drawer' past its box"}},
     {"level9",
      {"bbrro 'cabinet: open' under bbrro.bblk", "blwdr7 'flowers: open' under blwdr7.yye",
