@@ -78,7 +78,7 @@ TEST_F(Level10, OnlyPickClipsOfItemsOneToFiveTakeASlot) {
         auto e = pressOn(clip);
         room().addfunction(e);
         EXPECT_TRUE(clip->visible());
-        EXPECT_EQ(room().strip.slotAt(1)->free, 0);
+        EXPECT_FALSE(room().strip.used(1));
     }
     for (bool t : room().temp) EXPECT_FALSE(t);
 }
@@ -111,7 +111,7 @@ TEST_F(Level10, ARemovalFreesOnlyTheSlotThatStillHoldsTheItem) {
     ASSERT_EQ(room().strip.slotAt(1)->objId, 5);
     room().removeItem(4);  // its slot is item 5's now
     room().removeItem(3);  // never picked
-    EXPECT_EQ(room().strip.slotAt(1)->free, 1);
+    EXPECT_TRUE(room().strip.used(1));
     EXPECT_EQ(room().strip.slotAt(1)->objId, 5);
     EXPECT_TRUE(room().icon(5)->visible());
     EXPECT_EQ(room().icon(5)->y(), 0);

@@ -232,7 +232,7 @@ TEST_F(Level6Room, NamesWithoutANumberOrARowChangeNothing) {
         plat::Event e{plat::EventType::Press, clip.get(), clip.get(), {}};
         (room.get()->*c.handler)(e);
         EXPECT_EQ(room->currentLabel(), "bg1") << c.name;
-        EXPECT_EQ(room->strip.slotAt(1)->free, 0) << c.name;
+        EXPECT_FALSE(room->strip.used(1)) << c.name;
         EXPECT_EQ(room->ggcout, 0) << c.name;
         EXPECT_FALSE(room->panelvar1) << c.name;
         room->removeChild(clip.get());
@@ -256,7 +256,7 @@ TEST_F(Level6Room, ARemovalCallTakesItsItemOnceAndDropsItsHold) {
     room->freefun(1);
     room->freefun(1);
     EXPECT_EQ(room->strip.slotAt(1)->objId, 2);
-    EXPECT_EQ(room->strip.slotAt(2)->free, 0);
+    EXPECT_FALSE(room->strip.used(2));
     EXPECT_TRUE(room->isSet("fr45") && room->isSet("fr44"));
 }
 

@@ -18,7 +18,7 @@ double homeX(int k) { return k <= 5 ? (k - 1) * 104 : 1000 + (k - 6) * 104; }
 
 // A room with a strip of 30 slots and 20 icons, and the arrows with their blockers.
 struct StripRoom {
-    StripRoom() : room(std::make_shared<plat::DisplayObject>(platform)), strip(*room, {}, 20) {
+    StripRoom() : room(std::make_shared<plat::DisplayObject>(platform)), strip(*room, {}, 20, rooms6to10::kStrip69) {
         auto invent = child(*room, "invent");
         for (int k = 1; k <= 30; ++k) child(*invent, "pos" + std::to_string(k))->setPosition(homeX(k), 0);
         for (int n = 1; n <= 20; ++n) child(*invent, "obj" + std::to_string(n))->setPosition(0, -600);
@@ -143,8 +143,8 @@ TEST(Strip69, TwoGapsSideBySideStopTheClosing) {
     StripRoom f;
     f.pick(5);
     f.strip.remove({2, 3});
-    EXPECT_EQ(f.strip.slotAt(2)->free, 0);
-    EXPECT_EQ(f.strip.slotAt(3)->free, 0);
+    EXPECT_FALSE(f.strip.used(2));
+    EXPECT_FALSE(f.strip.used(3));
     EXPECT_EQ(f.strip.slotAt(4)->objId, 4);
     EXPECT_EQ(f.strip.slotAt(5)->objId, 5);
     // The next pick-up fills the lower gap; its closing moves the items behind the upper one.
@@ -153,7 +153,7 @@ TEST(Strip69, TwoGapsSideBySideStopTheClosing) {
     EXPECT_EQ(f.strip.slotAt(2)->objId, 6);
     EXPECT_EQ(f.strip.slotAt(3)->objId, 4);
     EXPECT_EQ(f.strip.slotAt(4)->objId, 5);
-    EXPECT_EQ(f.strip.slotAt(5)->free, 0);
+    EXPECT_FALSE(f.strip.used(5));
     EXPECT_EQ(f.at("invent.obj5").x(), homeX(4));
 }
 
@@ -164,7 +164,7 @@ TEST(Strip69, AFullStripTakesNoThirtyFirstSlot) {
     EXPECT_EQ(f.strip.space, 31);
     EXPECT_EQ(f.at("invent.obj1").y(), -600);
     f.strip.remove({1});  // an item never stored frees nothing
-    for (int k = 1; k <= 30; ++k) EXPECT_EQ(f.strip.slotAt(k)->free, 1) << k;
+    for (int k = 1; k <= 30; ++k) EXPECT_TRUE(f.strip.used(k)) << k;
 }
 
 }  // namespace

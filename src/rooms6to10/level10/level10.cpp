@@ -15,14 +15,16 @@ namespace {
 // The strip never leaves its first page here, so both arrows keep this look from the room start on.
 constexpr double kOffAlpha = 0.58;
 const plat::Glow kGlowVarh{0xFFFFFF, 7, 7, 7, 7, 7};
+// The arrow rules of levels 6 to 9, but checkout offers the next page by slot 6, not slot 5.
+const roomkit::StripRules kStrip10{
+    .slots = 30, .lastPage = 4, .offAlpha = kOffAlpha, .offerSlot = 6, .prevOnPage0 = false, .arrows = kArrows69};
 constexpr int kPageMs = 500;  // from the clock's last stop to the level-complete page
 
 }  // namespace
 
 level10::level10(plat::Platform& platform)
     : roomkit::Room(platform),
-      strip(*this, StripNames{"inventorybox1", "next_inv", "prev_inv", "nexthit", "prevhit"}, kItems,
-            StripRules{kOffAlpha, 6}) {
+      strip(*this, StripNames{"inventorybox1", "next_inv", "prev_inv", "nexthit", "prevhit"}, kItems, kStrip10) {
     // One script per view: 1 "bg1", k + 1 "zk".
     for (int f = 1; f <= 16; ++f) addFrameScript(f, [this, f] { viewScript(f); });
 }
