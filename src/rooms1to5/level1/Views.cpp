@@ -93,7 +93,7 @@ void level1::viewScript(int frame) {
     if (frame == 1)
         startGame();
     else
-        backArray.push_back("s1");
+        back.push("s1");
     if (const auto* row = roomkit::viewRow(views(), frame)) roomkit::enterView(*this, *row);
 }
 
@@ -158,10 +158,7 @@ void level1::changeFrame(const std::string& label) {
 }
 
 void level1::backfun(plat::Event&) {
-    if (backArray.empty()) return;
-    std::string to = backArray.back();
-    backArray.pop_back();
-    gotoAndStop(to);
+    if (auto to = back.pop()) gotoAndStop(*to);
 }
 
 void level1::backfuns() { hide("bck_btn"); }

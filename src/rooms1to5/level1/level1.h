@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "roomkit/BackStack.h"
 #include "roomkit/Room.h"
 #include "roomkit/ViewTable.h"
 #include "rooms1to5/shared/Strip.h"
@@ -27,8 +28,8 @@ public:
     bool c5 = false, panopen = false, panelvar3 = false;
 
     // --- views
-    bool gamestart = false;              // once guard of the room start
-    std::vector<std::string> backArray;  // back stack
+    bool gamestart = false;  // once guard of the room start
+    roomkit::BackStack back;
 
     // --- strip
     static constexpr int kSlots = 30;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "roomkit/BackStack.h"
 #include "roomkit/Room.h"
 #include "rooms1to5/shared/RoomTable.h"
 #include "rooms1to5/shared/Strip.h"
@@ -44,7 +45,7 @@ public:
     plat::Family<StripSlot, kSlots> slot;     // the fields of pos1..pos15
     plat::Family<StripIcon, kMaxItems> icon;  // the fields of obj1..obj13
     plat::Family<double, kSlots> xpos, ypos;  // slot homes
-    std::vector<std::string> backArray;
+    roomkit::BackStack back;
     std::weak_ptr<plat::DisplayObject> dummyObjMc;  // the icon selected last
 
     // The room's Boolean member by its spelled-out name ("ph13", "n8", "mi8", "panel"); null

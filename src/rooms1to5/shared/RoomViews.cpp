@@ -70,7 +70,7 @@ void Room25::fun1() {
 }
 
 void Room25::closeView(const ViewRow& row) {
-    if (row.back) backArray.emplace_back(row.back);
+    if (row.back) back.push(row.back);
     pgappFunc(row.label);
     hook(find("back_btn"), EventType::Click, "back_fun", &Room25::back_fun);
     if (row.sets)
@@ -114,10 +114,7 @@ void Room25::back_fun(plat::Event&) {
 void Room25::back1func() {
     auto* b = find("back_btn");
     if (!b || !b->visible() || panel || currentLabel() == "end") return;
-    if (backArray.empty()) return;
-    std::string to = backArray.back();
-    backArray.pop_back();
-    showView(to);
+    if (auto to = back.pop()) showView(*to);
 }
 
 void Room25::pgappFunc(std::string_view label) {

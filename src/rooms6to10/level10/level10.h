@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "roomkit/BackStack.h"
 #include "roomkit/Room.h"
-#include "rooms6to10/shared/BackStack.h"
 #include "rooms6to10/shared/Strip.h"
 
 namespace rooms6to10 {
@@ -25,7 +25,7 @@ public:
     bool ini = false;  // once guard of the room start
     // The view of hit1..hit7; index 0 is never used.
     const std::array<const char*, kHotSpots + 1> bg1array{"", "z2", "z1", "z8", "z11", "z12", "z3", "z15"};
-    BackStack back;
+    roomkit::BackStack back;
     int dummy = 0;                              // the held item's icon number, 0 when none is held
     std::weak_ptr<plat::DisplayObject> dummy1;  // the bucket's piece being dragged
     Strip strip;

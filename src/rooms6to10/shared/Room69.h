@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "platform/Platform.h"
+#include "roomkit/BackStack.h"
 #include "roomkit/Room.h"
-#include "rooms6to10/shared/BackStack.h"
 #include "rooms6to10/shared/RoomTables.h"
 #include "rooms6to10/shared/Strip.h"
 
@@ -42,7 +42,7 @@ public:
 
     // --- the room's own machinery
     bool gameStart = false;
-    BackStack back;
+    roomkit::BackStack back;
     int dummy = 0;  // the held item's number, 0 when nothing is held
     bool panelvar1 = false;
     int ggcout = 0;

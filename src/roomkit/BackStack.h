@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace rooms6to10 {
+namespace roomkit {
 
 // The back stack `backArray`: every view but the main one pushes its back label on entry, the
 // back button takes the top one off. No limit, never cleared, repeats kept.
@@ -22,4 +22,4 @@ public:
     std::vector<std::string> backArray;
 };
 
-}  // namespace rooms6to10
+}  // namespace roomkit
