@@ -48,10 +48,21 @@ plat::PlatformOptions platformOptions(const app::CommandLine& cl) {
 }
 
 int play(const app::CommandLine& cl, const std::optional<app::Script>& script) {
+    plat::StoreLock lock;  // outlives the platform: the game may write its store until it is gone
     plat::Platform platform(platformOptions(cl));
     shell::defineSettings(platform.settings);
     for (const auto& [key, value] : cl.settings)
         if (!platform.settings.override(key, value)) return usage("unknown setting '" + key + "' in --set");
+
+    // One game per store: a second one would write back the store it read over the first's.
+    const auto storeDir = platform.storeDir();
+    lock = plat::StoreLock(storeDir);
+    if (lock.state() == plat::StoreLock::State::InUse) {
+        std::cerr << "roomescape: the store folder " << storeDir.string() << " is in use by another game" << std::endl;
+        return app::kExitGameFailed;
+    }
+    if (lock.state() == plat::StoreLock::State::Unavailable)
+        platform.log.trace("store folder " + storeDir.string() + ": " + lock.why() + "; played without a lock");
 
     try {
         game::assemble(platform);

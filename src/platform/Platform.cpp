@@ -43,7 +43,11 @@ Platform::~Platform() {
 double Platform::random() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng); }
 
 std::unique_ptr<SaveStore> Platform::openStore(const std::string& name) {
-    return std::make_unique<SaveStore>(options.storeDir.empty() ? defaultStoreDir() : options.storeDir, name, log);
+    return std::make_unique<SaveStore>(storeDir(), name, log);
+}
+
+std::filesystem::path Platform::storeDir() const {
+    return options.storeDir.empty() ? defaultStoreDir() : options.storeDir;
 }
 
 // The data is looked for from the program's own folder first: an installed game's in the share

@@ -81,6 +81,7 @@ struct Platform {
     std::shared_ptr<Timeline> createByName(const std::string& name) { return plat::createByName(*this, name); }
     // Opens a save store of the store folder.
     std::unique_ptr<SaveStore> openStore(const std::string& name);
+    std::filesystem::path storeDir() const;
     std::filesystem::path assetDir() const;
 
     // The work of one displayed frame: EnterFrame notices, playing timelines, tweens.

@@ -45,6 +45,7 @@ Mainclass::Mainclass(plat::Platform& platform) : plat::Timeline(platform), scope
     download_ = std::make_unique<LevelDownload>(*this);
 
     sharedObj_ = platform.openStore("Lumbrik");
+    sharedObj_->keepFirst(isProgressKey);
     loadProgress(*sharedObj_, progress());
 }
 

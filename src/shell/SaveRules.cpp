@@ -43,6 +43,14 @@ std::optional<int> storedInt(const plat::SaveStore& store, const std::string& k)
     return static_cast<int>(t);
 }
 
+bool isProgressKey(const std::string& k) {
+    if (k == "selectCnt") return true;
+    for (const char* family : {"gameScore", "timeCount"})
+        for (int n = 1; n <= 24; ++n)
+            if (k == key(family, n)) return true;
+    return false;
+}
+
 void loadProgress(const plat::SaveStore& store, Progress p) {
     if (auto v = storedNumber(store, "selectCnt")) p.selectCnt = *v;
     refreshProgress(store, p);

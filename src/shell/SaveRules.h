@@ -24,6 +24,10 @@ std::optional<double> storedNumber(const plat::SaveStore& store, const std::stri
 // range is held at its edge.
 std::optional<int> storedInt(const plat::SaveStore& store, const std::string& key);
 
+// The shell's own keys (the counter, every level's score and count): a store that would pass
+// its cap keeps these before anything else it holds.
+bool isProgressKey(const std::string& key);
+
 // Start-up: every key that holds a value replaces its field.
 void loadProgress(const plat::SaveStore& store, Progress p);
 // incFunc: raise and write the unlock counter, write every score and count above 0 (the

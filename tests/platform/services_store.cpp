@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 #include "platform/services/SaveStore.h"
 #include "platform/support/ServiceFixture.h"
+#include "support/StoreText.h"
 
 using namespace testsupport;
 using plat::SaveStore;
@@ -218,6 +224,198 @@ TEST_F(StoreTest, TextWithABadByteDoesNotStopTheFlush) {
     auto back = open();
     EXPECT_EQ(back.number("gameScore1"), 5.0);
     EXPECT_EQ(back.get("name"), nlohmann::json("bad \xef\xbf\xbd byte"));  // the byte became U+FFFD
+}
+
+}  // namespace
+
+namespace {
+
+constexpr std::size_t kCap = 4u << 20;  // what a start reads at most
+
+// `n` small entries "kNNNNNNN": "x": one a line, they pass the cap long before the same
+// entries written without space do.
+void fill(SaveStore& s, int n) {
+    char key[16];
+    for (int i = 0; i < n; ++i) {
+        std::snprintf(key, sizeof key, "k%07d", i);
+        s.set(key, "x");
+    }
+}
+
+bool isOwn(const std::string& k) { return k == "selectCnt" || k.rfind("gameScore", 0) == 0; }
+
+TEST_F(StoreTest, AFlushNearTheCapWritesWhatTheNextStartReadsWhole) {
+    // 270,000 small entries: 5.1 MB one a line, 4.05 MB (under the cap) without space.
+    auto s = open();
+    fill(s, 270000);
+    s.set("selectCnt", 20);
+    ASSERT_TRUE(s.flush());
+    EXPECT_LE(std::filesystem::file_size(file()), kCap);
+    EXPECT_TRUE(lc.linesWith("trace").empty());
+
+    auto back = open();
+    EXPECT_EQ(fileNames(tmp.path()), std::vector<std::string>{"Lumbrik.json"});  // nothing set aside
+    EXPECT_EQ(back.number("selectCnt"), 20.0);
+    EXPECT_EQ(back.get("k0000000"), nlohmann::json("x"));
+    EXPECT_EQ(back.get("k0269999"), nlohmann::json("x"));
+    // A small store stays one entry a line.
+    auto small = SaveStore(tmp.path(), "Small", lc.log);
+    small.set("selectCnt", 19);
+    small.set("gameScore1", 5);
+    ASSERT_TRUE(small.flush());
+    EXPECT_EQ(readFile(file("Small")), "{\n  \"gameScore1\": 5,\n  \"selectCnt\": 19\n}\n");
+}
+
+TEST_F(StoreTest, AStorePastTheCapKeepsItsOwnEntriesFirst) {
+    // Written by someone else right at the cap; the game's entries then push it past.
+    const std::string before = storeTextOf(kCap, 13000);
+    writeFile(file(), before);
+    auto s = open();
+    ASSERT_TRUE(s.has("k0000000"));
+    s.keepFirst(isOwn);
+    s.set("selectCnt", 21);
+    for (int n = 1; n <= 24; ++n) s.set("gameScore" + std::to_string(n), 80645);
+    ASSERT_TRUE(s.flush());
+
+    EXPECT_LE(std::filesystem::file_size(file()), kCap);
+    auto back = open();
+    EXPECT_EQ(back.number("selectCnt"), 21.0);
+    for (int n = 1; n <= 24; ++n) EXPECT_EQ(back.number("gameScore" + std::to_string(n)), 80645.0) << n;
+    EXPECT_TRUE(back.has("k0000000"));  // the others as far as they fit
+    auto traces = lc.linesWith("trace store Lumbrik:");
+    ASSERT_EQ(traces.size(), 1u);
+    EXPECT_NE(traces[0].find("1 entries left out to stay within the 4194304-byte cap"), std::string::npos) << traces[0];
+    // The entry left out had its only copy in the old file: that file is kept as it was.
+    EXPECT_NE(traces[0].find("kept aside as Lumbrik.json.trimmed-1"), std::string::npos) << traces[0];
+    EXPECT_TRUE(readFile(tmp.path() / "Lumbrik.json.trimmed-1") == before);
+
+    // An entry of this run's own that does not fit has no copy to keep.
+    lc.lines.clear();
+    s.set("zzz", std::string(60000, 'z'));
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(lc.linesWith("entries left out").size(), 1u);
+    EXPECT_EQ(lc.linesWith("kept aside").size(), 0u);
+    EXPECT_FALSE(open().has("zzz"));
+    EXPECT_EQ(fileNames(tmp.path()), (std::vector<std::string>{"Lumbrik.json", "Lumbrik.json.trimmed-1"}));
+}
+
+TEST_F(StoreTest, AFlushThatCannotBeMadeSoundKeepsTheOldFile) {
+    struct Unsound {
+        const char* what;
+        std::function<void(SaveStore&)> spoil;
+        const char* why;
+    };
+    const std::vector<Unsound> cases = {
+        {"the entries kept first alone pass the cap", [](SaveStore& s) { s.set("gameScore3", std::string(kCap, '9')); },
+         "the entries kept first alone pass"},
+        {"a number that would come back as null",
+         [](SaveStore& s) { s.set("gameScore3", std::numeric_limits<double>::quiet_NaN()); },
+         "would not read back as held"},
+        {"an infinite number", [](SaveStore& s) { s.set("timeCount3", std::numeric_limits<double>::infinity()); },
+         "would not read back as held"},
+        {"two keys that would read back as one",
+         [](SaveStore& s) {
+             s.set("name\xff", 1);
+             s.set("name\xfe", 2);
+         },
+         "would not read back as held"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        SaveStore s(dir.path(), "Lumbrik", lc.log);
+        s.keepFirst(isOwn);
+        s.set("selectCnt", 20);
+        ASSERT_TRUE(s.flush());
+        const std::string before = readFile(dir.path() / "Lumbrik.json");
+        lc.lines.clear();
+
+        c.spoil(s);
+        EXPECT_FALSE(s.flush());
+        EXPECT_EQ(readFile(dir.path() / "Lumbrik.json"), before);
+        EXPECT_EQ(fileNames(dir.path()), std::vector<std::string>{"Lumbrik.json"});
+        ASSERT_EQ(lc.lines.size(), 1u);
+        EXPECT_NE(lc.lines[0].find("trace store Lumbrik: flush failed: "), std::string::npos) << lc.lines[0];
+        EXPECT_NE(lc.lines[0].find(c.why), std::string::npos) << lc.lines[0];
+    }
+}
+
+using plat::StoreLock;
+
+TEST_F(StoreTest, OneLockOfAFolderAtATime) {
+    auto dir = tmp.path() / "new";
+    {
+        StoreLock first(dir);
+        ASSERT_EQ(first.state(), StoreLock::State::Held) << first.why();
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir / StoreLock::kFileName));  // the folder made for it
+        EXPECT_EQ(StoreLock(dir).state(), StoreLock::State::InUse);
+        StoreLock moved(std::move(first));
+        EXPECT_EQ(StoreLock(dir).state(), StoreLock::State::InUse);
+    }
+    // The lock file stays behind, and the next game takes it.
+    EXPECT_EQ(StoreLock(dir).state(), StoreLock::State::Held);
+}
+
+TEST_F(StoreTest, ALockOfAKilledProcessDoesNotBlock) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        StoreLock held(tmp.path());
+        if (held.state() == StoreLock::State::Held) ::raise(SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child never held the lock";
+    ASSERT_TRUE(std::filesystem::exists(tmp.path() / StoreLock::kFileName));
+    EXPECT_EQ(StoreLock(tmp.path()).state(), StoreLock::State::Held);
+}
+
+TEST_F(StoreTest, ALockPlaceThatIsNoFileIsUnavailableAndUntouched) {
+    namespace fs = std::filesystem;
+    struct Planted {
+        const char* what;
+        std::function<fs::path(const fs::path&)> plant;  // the folder to lock
+        const char* why;
+    };
+    const std::vector<Planted> cases = {
+        {"a folder at the lock's name",
+         [](const fs::path& d) {
+             fs::create_directory(d / StoreLock::kFileName);
+             return d;
+         },
+         "cannot open roomescape.lock"},
+        {"a FIFO at the lock's name",
+         [](const fs::path& d) {
+             ::mkfifo((d / StoreLock::kFileName).c_str(), 0600);
+             return d;
+         },
+         "roomescape.lock is not a regular file"},
+        {"a link at the lock's name",
+         [](const fs::path& d) {
+             writeFile(d / "victim", "not the lock's");
+             fs::create_symlink(d / "victim", d / StoreLock::kFileName);
+             return d;
+         },
+         "cannot open roomescape.lock"},
+        {"a file in the folder's place",
+         [](const fs::path& d) {
+             writeFile(d / "blocker", "a file");
+             return d / "blocker";
+         },
+         "cannot create the folder"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        auto folder = c.plant(dir.path());
+        auto names = fileNames(dir.path());
+        StoreLock lock(folder);
+        EXPECT_EQ(lock.state(), StoreLock::State::Unavailable);
+        EXPECT_NE(lock.why().find(c.why), std::string::npos) << lock.why();
+        EXPECT_EQ(fileNames(dir.path()), names);
+        if (fs::exists(dir.path() / "victim")) EXPECT_EQ(readFile(dir.path() / "victim"), "not the lock's");
+    }
 }
 
 }  // namespace

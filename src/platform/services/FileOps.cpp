@@ -169,4 +169,14 @@ std::optional<fs::path> keepAside(const fs::path& file, const std::string& infix
     return std::nullopt;
 }
 
+std::optional<fs::path> keepCopyAside(const fs::path& file, const std::string& infix) {
+    for (int n = 1; n <= 10000; ++n) {
+        fs::path to = file;
+        to += infix + std::to_string(n);
+        if (::link(file.c_str(), to.c_str()) == 0) return to;
+        if (errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 }  // namespace plat

@@ -29,5 +29,8 @@ FileRead readRegularFile(const std::filesystem::path& file, std::size_t cap);
 // Moves `file` to the first free name `file` + infix + n (n = 1, 2, ...), never replacing an
 // existing file. Returns the new name, or nothing when the move failed.
 std::optional<std::filesystem::path> keepAside(const std::filesystem::path& file, const std::string& infix);
+// The same, but `file` stays where it is: the new name is a second link to it, so a later
+// replacement of `file` leaves this one as it was.
+std::optional<std::filesystem::path> keepCopyAside(const std::filesystem::path& file, const std::string& infix);
 
 }  // namespace plat
