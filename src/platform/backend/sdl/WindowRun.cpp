@@ -246,7 +246,12 @@ void SdlWindowRun::handle(const SDL_Event& e) {
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) stage.keyBack();
-            if (e.key.keysym.sym == SDLK_F11) host_->toggleFullScreen();
+            if (e.key.keysym.sym == SDLK_F11) {
+                host_->toggleFullScreen();
+                // The surface goes with the change at once; SDL's word of the new size comes
+                // only on the next pass, and the picture must not wait for it.
+                resized_ = true;
+            }
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
