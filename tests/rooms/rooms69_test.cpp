@@ -307,10 +307,6 @@ TEST_P(RoomData, OpenedContainersTakeTheirTaps) {
 
 // Texts a player cannot yet read, by room: `PATH 'TEXT' under CLIP` or `PATH 'TEXT' past its box`.
 const std::map<std::string, std::vector<std::string>> kStillUnreadable = {
-    {"level6", {"wind1.we 'latch' past its box"}},
-    {"level7",
-     {"aaw 'number: open' under aaw.object4", "axa 'flower: open' under axa.object1",
-      "ttbl 'colour: open' under ttbl.paper"}},
     {"level9",
      {"bbrro 'cabinet: open' under bbrro.bblk", "blwdr7 'flowers: open' under blwdr7.yye",
       "hit2 '2: the flower cabinet' past its box", "mnmn 'flowers: open' under mnmn.whll1"}},
