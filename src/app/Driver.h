@@ -16,6 +16,11 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitGameFailed = 3;
+// A run whose window does not open: with no display it ends as a failed run (1), with its font
+// missing as a game that failed (3); when SDL makes no window 4, when the window gives nothing
+// to draw on 5.
+inline constexpr int kExitNoWindow = 4;
+inline constexpr int kExitNoDrawing = 5;
 
 // Plays a parsed script against the running game, as a player would.
 //

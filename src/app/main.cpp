@@ -11,6 +11,7 @@
 #include "app/Driver.h"
 #include "app/Pacer.h"
 #include "app/Script.h"
+#include "app/WindowFailure.h"
 #include "game/Game.h"
 #include "platform/Platform.h"
 #include "platform/backend/sdl/Window.h"
@@ -92,12 +93,9 @@ int play(const app::CommandLine& cl, const std::optional<app::Script>& script) {
     auto window = plat::makeWindowRun(platform);
     std::string why;
     if (!window->open(&why)) {
-        if (window->noDisplay())
-            std::cerr << "roomescape: no display to open the window on (" << why
-                      << "); use --headless --script FILE to play without one" << std::endl;
-        else
-            std::cerr << "roomescape: " << why << std::endl;
-        return window->noDisplay() ? app::kExitFailed : app::kExitGameFailed;
+        app::WindowFailureReport report = app::windowFailure(window->failure(), why);
+        std::cerr << report.line << std::endl;
+        return report.status;
     }
     if (script) {
         app::WindowPacer pacer(*window);

@@ -21,11 +21,19 @@ bool renderToPng(Platform& platform, const std::filesystem::path& file, std::str
 // are given back when the run is destroyed.
 struct WindowRun {
     virtual ~WindowRun() = default;
-    // Opens window, renderer, font and audio; false with a reason: no display, or the missing
-    // font file by name. No audio device is no failure: the game runs silent.
+    // What stopped the window from opening.
+    enum class Failure {
+        None,
+        NoDisplay,  // no video device, or only SDL's stand-in drivers that show nothing
+        Fonts,      // the font library or the font file
+        Window,     // SDL refused to make the window
+        Drawing,    // the window has no surface to draw on
+    };
+    // Opens window, renderer, font and audio; false with a reason naming the step that failed
+    // (the font file by name). No audio device is no failure: the game runs silent.
     virtual bool open(std::string* error) = 0;
-    // After a failed open(): true when there was no display (rather than a missing file).
-    virtual bool noDisplay() const = 0;
+    // After a failed open(): which step failed.
+    virtual Failure failure() const = 0;
     // Runs the real-time loop for `ms` milliseconds of real time (input, clock, drawing);
     // returns early when the app asks to exit or the window is closed.
     virtual void runFor(int64_t ms) = 0;

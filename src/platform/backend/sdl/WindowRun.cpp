@@ -32,7 +32,7 @@ public:
     bool open(std::string* error) override;
     void runFor(int64_t ms) override { loop(SDL_GetTicks64() + static_cast<uint64_t>(std::max<int64_t>(ms, 0))); }
     void runUntilExit() override { loop(std::nullopt); }
-    bool noDisplay() const override { return noDisplay_; }
+    Failure failure() const override { return failure_; }
 
 private:
     void loop(std::optional<uint64_t> untilTicks);
@@ -49,7 +49,7 @@ private:
 
     Platform& p_;
     bool sdlUp_ = false;
-    bool noDisplay_ = false;
+    Failure failure_ = Failure::None;
     sdl::WindowPtr window_;
     sdl::RendererPtr renderer_;
     std::optional<sdl::FontSet> fonts_;
@@ -83,8 +83,8 @@ SdlWindowRun::~SdlWindowRun() {
 }
 
 bool SdlWindowRun::open(std::string* error) {
-    auto fail = [this, error](std::string why) {
-        noDisplay_ = true;
+    auto fail = [this, error](Failure kind, std::string why) {
+        failure_ = kind;
         if (error) *error = std::move(why);
         return false;
     };
@@ -95,16 +95,18 @@ bool SdlWindowRun::open(std::string* error) {
     // The window's own framebuffer, not one kept by a GPU renderer: the picture is drawn in
     // software and only its changed parts are sent.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(std::string("SDL video: ") + SDL_GetError());
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return fail(Failure::NoDisplay, std::string("SDL found no video device: ") + SDL_GetError());
     sdlUp_ = true;
-    if (!realDisplay()) return fail("SDL found no display, only its stand-in video driver");
+    if (!realDisplay()) return fail(Failure::NoDisplay, "SDL found no display, only its stand-in video driver");
     window_.reset(SDL_CreateWindow("Room Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(Stage::kWidth), static_cast<int>(Stage::kHeight),
                                    SDL_WINDOW_RESIZABLE));
-    if (!window_) return fail(std::string("cannot open a window: ") + SDL_GetError());
+    if (!window_) return fail(Failure::Window, std::string("cannot open a window: ") + SDL_GetError());
     fonts_.emplace();
-    if (!fonts_->open(error)) return false;
-    if (!attachPainter()) return fail(std::string("cannot draw in the window: ") + SDL_GetError());
+    std::string why;
+    if (!fonts_->open(&why)) return fail(Failure::Fonts, why);
+    if (!attachPainter()) return fail(Failure::Drawing, std::string("cannot draw in the window: ") + SDL_GetError());
     arrow_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
     hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
 

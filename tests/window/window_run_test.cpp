@@ -1,5 +1,6 @@
-// The window's picture after its size changes, on SDL's offscreen video driver (no display
-// needed): a driver that sends no expose after a resize must still get the whole picture.
+// The window run on SDL's offscreen video driver, which needs no display: its picture after
+// the size changes (a driver that sends no expose must still get the whole picture), and what
+// it says when there is no display.
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,15 @@ using namespace plat;
 
 namespace {
 
-// Sets an environment variable for the life of the object.
+// Sets (or, with null, unsets) an environment variable for the life of the object.
 class Env {
 public:
     Env(const char* name, const char* value) : name_(name) {
         if (const char* was = std::getenv(name)) was_ = was;
-        setenv(name, value, 1);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~Env() {
         if (was_)
@@ -132,4 +136,14 @@ TEST(WindowRedraw, ASizeChangeDrawsTheWholePictureAtOnce) {
         std::string at = staleAt(window, *scene.p.stage, fonts);
         EXPECT_EQ(at, "") << "at " << w1 << " x " << h1 << " the picture is stale at pixel " << at;
     }
+}
+
+TEST(WindowOpen, WithNoDisplayTheFailureIsNoDisplay) {
+    Env video("SDL_VIDEODRIVER", nullptr), x11("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+    Scene scene;
+    auto run = makeWindowRun(scene.p);
+    std::string why;
+    ASSERT_FALSE(run->open(&why));
+    EXPECT_EQ(run->failure(), WindowRun::Failure::NoDisplay) << why;
+    EXPECT_NE(why, "");
 }
