@@ -78,6 +78,7 @@ bool matchClass(int c, int cl) {
         case 'u': res = std::isupper(c); break;
         case 'w': res = std::isalnum(c); break;
         case 'x': res = std::isxdigit(c); break;
+        case 'z': res = c == 0; break;  // deprecated in Lua, still matched there
         default: return cl == c;
     }
     return std::isupper(cl) ? !res : res;
@@ -397,7 +398,6 @@ struct GmatchState {
     const char* src;
     const char* lastMatch;
     const char* p;
-    size_t lp;
     Matcher m;
 };
 
@@ -431,13 +431,12 @@ int strGmatch(lua_State* L) {
     gm->src = s + init;
     gm->lastMatch = nullptr;
     gm->p = p;
-    gm->lp = lp;
     lua_pushcclosure(L, gmatchStep, 3);
     return 1;
 }
 
-// Adds the replacement of the match s..e to the buffer.
-void addReplacement(lua_State* L, Matcher& m, luaL_Buffer* b, const char* s, const char* e, int kind) {
+// Adds the replacement of the match s..e to the buffer; false when it kept the match as it was.
+bool addReplacement(lua_State* L, Matcher& m, luaL_Buffer* b, const char* s, const char* e, int kind) {
     if (kind == LUA_TNUMBER || kind == LUA_TSTRING) {
         size_t l = 0;
         const char* r = lua_tolstring(L, 3, &l);
@@ -461,7 +460,7 @@ void addReplacement(lua_State* L, Matcher& m, luaL_Buffer* b, const char* s, con
                 luaL_error(L, "invalid use of '%%' in replacement string");
             }
         }
-        return;
+        return true;
     }
     if (kind == LUA_TFUNCTION) {
         lua_pushvalue(L, 3);
@@ -474,11 +473,11 @@ void addReplacement(lua_State* L, Matcher& m, luaL_Buffer* b, const char* s, con
     if (!lua_toboolean(L, -1)) {
         lua_pop(L, 1);
         luaL_addlstring(b, s, static_cast<size_t>(e - s));  // keeps the original
-    } else if (!lua_isstring(L, -1)) {
-        luaL_error(L, "invalid replacement value (a %s)", luaL_typename(L, -1));
-    } else {
-        luaL_addvalue(b);
+        return false;
     }
+    if (!lua_isstring(L, -1)) luaL_error(L, "invalid replacement value (a %s)", luaL_typename(L, -1));
+    luaL_addvalue(b);
+    return true;
 }
 
 int strGsub(lua_State* L) {
@@ -495,6 +494,7 @@ int strGsub(lua_State* L) {
     prepare(L, m, src, ls, p, lp);
     const char* lastMatch = nullptr;
     lua_Integer n = 0;
+    bool changed = false;
     luaL_Buffer b;
     luaL_buffinit(L, &b);
     while (n < maxN) {
@@ -503,7 +503,7 @@ int strGsub(lua_State* L) {
         settle(L, m);
         if (e && e != lastMatch) {
             ++n;
-            addReplacement(L, m, &b, src, e, kind);
+            changed = addReplacement(L, m, &b, src, e, kind) || changed;
             src = lastMatch = e;
         } else if (src < m.srcEnd) {
             luaL_addchar(&b, *src++);
@@ -512,8 +512,12 @@ int strGsub(lua_State* L) {
         }
         if (anchor) break;
     }
-    luaL_addlstring(&b, src, static_cast<size_t>(m.srcEnd - src));
-    luaL_pushresult(&b);
+    if (changed) {
+        luaL_addlstring(&b, src, static_cast<size_t>(m.srcEnd - src));
+        luaL_pushresult(&b);
+    } else {
+        lua_pushvalue(L, 1);  // the subject itself, as Lua gives it back
+    }
     lua_pushinteger(L, n);
     return 2;
 }
