@@ -11,8 +11,6 @@ using plat::numbered;
 
 namespace {
 
-// Slots before the page shown wait here, out of sight (strip coordinates).
-constexpr double kParkX = 0.45, kParkY = -428.6;
 constexpr int kPerPage = 5;
 
 }  // namespace
@@ -35,6 +33,20 @@ plat::DisplayObject* Strip::slotClip(int k) const {
 bool Strip::holds(int n) const {
     const Icon* i = iconAt(n);
     return i && used(i->refid) && slot_[i->refid].objId == n;
+}
+
+void Strip::glow(int n) const {
+    const Icon* i = iconAt(n);
+    if (!i) return;
+    if (auto* o = iconClip(n)) o->setGlow(glowVarh);
+    if (auto* p = slotClip(i->refid)) p->setGlow(glowVarh);
+}
+
+void Strip::clearGlows(int count) const {
+    for (int n = 1; n <= count; ++n) {
+        if (auto* o = iconClip(n)) o->setGlow(std::nullopt);
+        if (auto* p = slotClip(n)) p->setGlow(std::nullopt);
+    }
 }
 
 void Strip::nextArrow(bool enabled, double disabledAlpha) {

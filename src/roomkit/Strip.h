@@ -34,6 +34,12 @@ enum class At {
 
 enum class Look { Keep, On, Off };
 
+// The selection glow `glowVarh`: white, fully opaque, blur 7 and 7, strength 7, quality 7.
+inline const plat::Glow glowVarh{0xFFFFFF, 7, 7, 7, 7, 7};
+
+// Slots before the page shown wait here, out of sight (strip coordinates).
+inline constexpr double kParkX = 0.45, kParkY = -428.6;
+
 inline constexpr int kAnyPage = -1;
 inline constexpr int kOfferSlot = -1;  // the slot of StripRules::offerSlot
 
@@ -109,6 +115,10 @@ public:
     void moveprev_inv();
     // Hides each item's icon and frees the slot that still holds it, then one gap closing.
     void remove(const std::vector<int>& items);
+    // The selection glow on icon n and on the slot it names.
+    void glow(int n) const;
+    // No glow on the icons and the slots 1 to count.
+    void clearGlows(int count) const;
     void nextArrow(bool enabled, double disabledAlpha = 0);
     void prevArrow(bool enabled);
 

@@ -43,12 +43,12 @@ protected:
 };
 
 TEST_F(Level1Strip, FullStripTakesNoThirtyFirstSlot) {
-    for (int k = 1; k <= level1::kSlots; ++k) room().slot[k].free = 1;
+    for (int k = 1; k <= level1::kSlots; ++k) room().strip.slotAt(k)->free = 1;
     auto carrier = std::dynamic_pointer_cast<rooms1to5::ItemCarrier>(platform.createByName("sobj3"));
     ASSERT_TRUE(carrier);
     double parkedY = icon(3).y();
     room().addstorage(carrier, 3);
-    EXPECT_EQ(room().space, 31);
+    EXPECT_EQ(room().strip.space, 31);
     EXPECT_EQ(carrier->refid, 0);
     EXPECT_EQ(icon(3).y(), parkedY);
 }
@@ -61,18 +61,18 @@ TEST_F(Level1Strip, PickClipOfAnItemWithoutCarrierTakesNoSlot) {
     room().addstoragefunction(e);
     EXPECT_TRUE(room().th[19]);
     EXPECT_FALSE(clip->visible());
-    EXPECT_EQ(room().slot[1].free, 0);
+    EXPECT_FALSE(room().strip.used(1));
 }
 
 TEST_F(Level1Strip, ItemRemovedTwiceTakesNoOtherItem) {
     pick("s6", "thing4");
     pick("s7", "pbox.thing5");
     room().removeItem(4);
-    ASSERT_EQ(room().slot[1].objectId, 5);
+    ASSERT_EQ(room().strip.slotAt(1)->objId, 5);
     room().removeItem(4);  // slot 1 was item 4's; it now holds item 5
     room().removeItem(7);  // never picked
-    EXPECT_EQ(room().slot[1].free, 1);
-    EXPECT_EQ(room().slot[1].objectId, 5);
+    EXPECT_TRUE(room().strip.used(1));
+    EXPECT_EQ(room().strip.slotAt(1)->objId, 5);
     EXPECT_TRUE(icon(5).visible());
     EXPECT_EQ(icon(5).x(), 0);
 }

@@ -66,7 +66,7 @@ protected:
     // The items in slots 1.., up to the first empty one.
     std::vector<int> slots() {
         std::vector<int> out;
-        for (int k = 1; k <= Room25::kSlots && room().slot[k].free == 1; ++k) out.push_back(room().slot[k].objectId);
+        for (int k = 1; k <= Room25::kSlots && room().strip.used(k); ++k) out.push_back(room().strip.slotAt(k)->objId);
         return out;
     }
 
@@ -82,7 +82,7 @@ TEST_F(Room25Test, ArrowsStartDisabledAndTheFirstPickLeavesThem) {
     pick("object3");
     EXPECT_EQ(slots(), std::vector<int>{3});
     EXPECT_EQ(at("inventory.obj3").x(), at("inventory.pos1").x());
-    EXPECT_FALSE(room().m2);
+    EXPECT_FALSE(room().strip.m2);
 }
 
 TEST_F(Room25Test, SlotSixEnablesTheNextArrowAndPageTwoShowsIt) {
@@ -112,8 +112,8 @@ TEST_F(Room25Test, SlotSixEnablesTheNextArrowAndPageTwoShowsIt) {
         for (int k : s.removals) remove(k);
         EXPECT_EQ(nextEnabled(), s.next);
         EXPECT_EQ(prevEnabled(), s.prev);
-        EXPECT_EQ(room().m1, s.m1);
-        EXPECT_EQ(room().m2, s.m2);
+        EXPECT_EQ(room().strip.m1, s.m1);
+        EXPECT_EQ(room().strip.m2, s.m2);
     }
     EXPECT_EQ(slots(), (std::vector<int>{1, 3, 5, 6, 7}));
     EXPECT_FALSE(at("inventory.obj2").visible());
@@ -123,36 +123,36 @@ TEST_F(Room25Test, SlotSixEnablesTheNextArrowAndPageTwoShowsIt) {
 TEST_F(Room25Test, PageTwoParksTheFirstFiveAndPlacesNewItemsWhereTheirSlotIs) {
     pickAll({1, 2, 3, 4, 5, 6});
     press("next_inv");
-    EXPECT_DOUBLE_EQ(at("inventory.obj1").y(), rooms1to5::kParkY);
-    EXPECT_DOUBLE_EQ(at("inventory.obj6").x(), room().xpos[1]);
+    EXPECT_DOUBLE_EQ(at("inventory.obj1").y(), roomkit::kParkY);
+    EXPECT_DOUBLE_EQ(at("inventory.obj6").x(), room().strip.xpos[1]);
     pick("object7");  // slot 7, shown as the second of page 2
-    EXPECT_DOUBLE_EQ(at("inventory.obj7").x(), room().xpos[2]);
+    EXPECT_DOUBLE_EQ(at("inventory.obj7").x(), room().strip.xpos[2]);
     remove(6);
     remove(7);
     pick("object8");  // slot 6 again, on page 2
-    EXPECT_DOUBLE_EQ(at("inventory.obj8").x(), room().xpos[1]);
+    EXPECT_DOUBLE_EQ(at("inventory.obj8").x(), room().strip.xpos[1]);
     remove(1);  // slot 1 frees: item 8 moves into slot 5, parked
-    EXPECT_DOUBLE_EQ(at("inventory.obj8").y(), rooms1to5::kParkY);
+    EXPECT_DOUBLE_EQ(at("inventory.obj8").y(), roomkit::kParkY);
 }
 
 TEST_F(Room25Test, TheEleventhItemWaitsInSlotElevenOutOfBothPages) {
     pickAll({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
-    EXPECT_EQ(room().icon[11].refid, 11);
+    EXPECT_EQ(room().strip.iconAt(11)->refid, 11);
     press("next_inv");
-    EXPECT_DOUBLE_EQ(at("inventory.obj11").x(), room().xpos[6]);
+    EXPECT_DOUBLE_EQ(at("inventory.obj11").x(), room().strip.xpos[6]);
     remove(1);
-    EXPECT_EQ(room().icon[11].refid, 10);
-    EXPECT_DOUBLE_EQ(at("inventory.obj11").x(), room().xpos[5]);
+    EXPECT_EQ(room().strip.iconAt(11)->refid, 10);
+    EXPECT_DOUBLE_EQ(at("inventory.obj11").x(), room().strip.xpos[5]);
 }
 
 TEST_F(Room25Test, NumbersOutsideTheTablesDoNothing) {
-    for (int k = 1; k <= Room25::kSlots; ++k) room().slot[k].free = 1;
+    for (int k = 1; k <= Room25::kSlots; ++k) room().strip.slotAt(k)->free = 1;
     double parked = at("inventory.obj3").y();
     pick("object3");  // a sixteenth slot
     EXPECT_TRUE(room().n[3]);
-    EXPECT_EQ(room().icon[3].refid, 0);
+    EXPECT_EQ(room().strip.iconAt(3)->refid, 0);
     EXPECT_EQ(at("inventory.obj3").y(), parked);
-    for (int k = 1; k <= Room25::kSlots; ++k) room().slot[k].free = 0;
+    for (int k = 1; k <= Room25::kSlots; ++k) room().strip.slotAt(k)->free = 0;
     for (const char* name : {"object", "object13", "object0", "objectx"}) {
         SCOPED_TRACE(name);
         pick(name);

@@ -4,7 +4,9 @@
 
 namespace rooms1to5 {
 
-level1::level1(plat::Platform& platform) : roomkit::Room(platform) {
+level1::level1(plat::Platform& platform)
+    : roomkit::Room(platform),
+      strip(*this, {"storagedevice", "next_inv", "prev_inv", "nhit", "phit"}, kItems, kStrip1) {
     // One script per view, by frame number: 1 "s1", 2..16 "s2".."s16", 17 "end".
     for (int f = 1; f <= 17; ++f) addFrameScript(f, [this, f] { viewScript(f); });
 }

@@ -7,12 +7,15 @@
 
 #include "roomkit/BackStack.h"
 #include "roomkit/Room.h"
+#include "roomkit/Strip.h"
 #include "roomkit/ViewTable.h"
-#include "rooms1to5/shared/Strip.h"
 
 namespace rooms1to5 {
 
 class ItemCarrier;
+
+// Level 1's strip.
+extern const roomkit::StripRules kStrip1;
 
 // The room of level 1: a timeline whose frames are its views ("s1" the main view, "s2".."s16"
 // the close views, "end"). Everything it does starts from its frame scripts, its press
@@ -33,16 +36,9 @@ public:
 
     // --- strip
     static constexpr int kSlots = 30;
-    using Slot = StripSlot;
-    using Icon = StripIcon;
-    roomkit::Family<Slot, kSlots> slot;          // the fields of pos1..pos30
-    roomkit::Family<Icon, 18> icon;              // the fields of obj1..obj18
-    roomkit::Family<double, kSlots> xpos, ypos;  // slot homes
-    int scount1 = 0, scount2 = 0, scount3 = 0;
-    bool hh1 = false;                    // the strip went to page 1 and not back yet
+    roomkit::Strip strip;                // storagedevice: its slots, icons, pages and arrows
     roomkit::Family<bool, 25> th;        // picked flags th1..th25
     std::shared_ptr<ItemCarrier> dummy;  // the held item
-    int space = 0;
 
     // --- uses and zoom panels
     bool fix = false;
@@ -72,17 +68,16 @@ public:
     // --- strip: pick-up, selection, removal, paging (Strip.cpp)
     void addstoragefunction(plat::Event& e);
     void addstorage(std::shared_ptr<ItemCarrier> carrier, int n);
-    int getfreespace();
     void placeobj(ItemCarrier& carrier);
     void selectfun(plat::Event& e);
     void fillnull();
     void stobjfixed(bool matched);
-    void move_inv();
+    void move_inv() { strip.move_inv(); }
     void movenext_inv(plat::Event& e);
     void moveprev_inv(plat::Event& e);
     // Takes item n out of the strip and closes the gap; nothing when it is not in the strip.
     void removeItem(int n);
-    bool inStrip(int n) const;
+    bool inStrip(int n) const { return strip.holds(n); }
 
     // --- use table (UseTable.cpp)
     void hitobject(plat::Event& e);
@@ -97,7 +92,6 @@ public:
 
     // Hooked to the pick-up, hidden once the item was picked.
     void offer(plat::DisplayObject* pickClip, int n) override;
-    plat::DisplayObject* strip() const { return child("storagedevice"); }
 
 private:
     // One row per view: what entering it wires and restores (Views.cpp).
@@ -107,8 +101,6 @@ private:
     void restoreMagazine();
     void endView();
     void prepareStrip();
-    void enableArrow(const char* arrow, const char* blocker, bool on);
-    void slotTo(int k, double x, double y);
     void openProp(std::string_view path);
 };
 

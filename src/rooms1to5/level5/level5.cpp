@@ -31,7 +31,8 @@ void sofafunc(Room25& r, plat::Event& e) {
             icon->setGlow(std::nullopt);
             if (auto* t = dynamic_cast<plat::TextField*>(icon->child("txt"))) t->setText(std::to_string(r.gncount));
         }
-        if (auto* slot = r.find("inventory." + plat::numbered("pos", r.icon[10].refid))) slot->setGlow(std::nullopt);
+        if (const auto* i = r.strip.iconAt(10))
+            if (auto* slot = r.strip.slotClip(i->refid)) slot->setGlow(std::nullopt);
         r.h[10] = false;
         r.ph[13 + k] = true;
         e.currentTarget->setAlpha(1);

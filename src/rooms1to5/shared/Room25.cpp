@@ -16,7 +16,10 @@ bool* member(plat::Family<bool, N>& family, std::string_view name, std::string_v
 
 }  // namespace
 
-Room25::Room25(plat::Platform& platform, const RoomTable& table) : roomkit::Room(platform), table_(table) {
+Room25::Room25(plat::Platform& platform, const RoomTable& table)
+    : roomkit::Room(platform),
+      strip(*this, {"inventory", "next_inv", "prev_inv", "next_hit", "prev_hit"}, table.items, kStrip25),
+      table_(table) {
     for (int f = 1; f <= static_cast<int>(table_.views.size()); ++f) addFrameScript(f, [this, f] { viewScript(f); });
 }
 
@@ -26,8 +29,8 @@ bool* Room25::flag(std::string_view name) {
     if (name == "panel") return &panel;
     if (name == "gamestart") return &gamestart;
     if (name == "ini") return &ini;
-    if (name == "m1") return &m1;
-    if (name == "m2") return &m2;
+    if (name == "m1") return &strip.m1;
+    if (name == "m2") return &strip.m2;
     if (name.starts_with("ph")) return member(ph, name, "ph");
     if (name.starts_with("mi")) return member(mi, name, "mi");
     if (name.starts_with("gn")) return table_.countedItem ? member(gn, name, "gn") : nullptr;

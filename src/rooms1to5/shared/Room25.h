@@ -9,10 +9,13 @@
 #include "platform/Platform.h"
 #include "roomkit/BackStack.h"
 #include "roomkit/Room.h"
+#include "roomkit/Strip.h"
 #include "rooms1to5/shared/RoomTable.h"
-#include "rooms1to5/shared/Strip.h"
 
 namespace rooms1to5 {
+
+// The strip of levels 2 to 5.
+extern const roomkit::StripRules kStrip25;
 
 // The room of levels 2 to 5: a timeline whose frames are its views ("pg1", "s1".., "end"), run
 // by its room's tables. Hot spots lead from view to view, a back stack leads back, a strip of
@@ -37,14 +40,9 @@ public:
     bool panel = false;         // a zoom panel is open
     bool gamestart = false;     // the start step's first run is done
     bool ini = false;           // the slot homes are cached
-    bool m1 = false;            // the strip shows page 2
-    bool m2 = false;            // slot 6 is empty: the next arrow stays disabled
-    int scount1 = 0, scount2 = 0, scount3 = 0;
 
     // --- strip and views
-    plat::Family<StripSlot, kSlots> slot;     // the fields of pos1..pos15
-    plat::Family<StripIcon, kMaxItems> icon;  // the fields of obj1..obj13
-    plat::Family<double, kSlots> xpos, ypos;  // slot homes
+    roomkit::Strip strip;  // inventory: its slots, icons, pages and arrows (`m1`, `m2`, `scount1`..)
     roomkit::BackStack back;
     std::weak_ptr<plat::DisplayObject> dummyObjMc;  // the icon selected last
 
@@ -55,7 +53,7 @@ public:
     // (an unknown name never holds).
     bool flagOn(std::string_view names);
     // True while item k sits in the strip.
-    bool inStrip(int k) const { return rooms1to5::inStrip(slot, icon, k); }
+    bool inStrip(int k) const { return strip.holds(k); }
     // Removes every item whose removal request is set.
     void moveinventory();
     // Shows the view; the view already shown runs its script again.
@@ -72,12 +70,9 @@ public:
     void pgappFunc(std::string_view label);
     void addfun(plat::Event& e);
     void addinventory(int k);
-    int getfreespace();
-    void placeobj(int k);
     void inventobjfun(plat::Event& e);
     void objvarfunc();
     void closefunc(int j);
-    void move_inv();
     void fillnull();
     void movenext_inv(plat::Event& e);
     void moveprev_inv(plat::Event& e);
@@ -110,13 +105,9 @@ private:
     void useTarget(const UseRow& row);
     void placePress(const PlaceSet& set, plat::Event& e);
     void removeItem(int k);
-    void nextArrow(bool on);
-    void prevArrow(bool on);
     using Answer = std::function<void(Room25&, plat::Event&)>;
     static Answer answerTo(const RoomTable& table, std::string_view name);
     plat::Handler handlerFor(const char* name);
-    // The item in slot k, 0 for none.
-    int itemIn(int k) const { return icon.holds(slot[k].objectId) ? slot[k].objectId : 0; }
 
     const RoomTable& table_;
 };

@@ -49,15 +49,7 @@ void Room25::initfunction1() {
     gamestart = true;
     if (!table_.ophideEveryStart) setOphide(false);
     if (!ini) {
-        if (auto* inv = inventory()) {
-            for (int k = 1; k <= kSlots; ++k) {
-                if (auto* p = inv->child(plat::numbered("pos", k))) {
-                    xpos[k] = p->x();
-                    ypos[k] = p->y();
-                }
-                slot[k] = StripSlot{};
-            }
-        }
+        strip.cacheHomes();
         ini = true;
     }
     for (int k = 1; k <= table_.items; ++k)

@@ -14,7 +14,6 @@ namespace {
 
 // The strip never leaves its first page here, so both arrows keep this look from the room start on.
 constexpr double kOffAlpha = 0.58;
-const plat::Glow kGlowVarh{0xFFFFFF, 7, 7, 7, 7, 7};
 // The arrow rules of levels 6 to 9, but checkout offers the next page by slot 6, not slot 5.
 const roomkit::StripRules kStrip10{
     .slots = 30, .lastPage = 4, .offAlpha = kOffAlpha, .offerSlot = 6, .prevOnPage0 = false, .arrows = kArrows69};
@@ -108,12 +107,7 @@ void level10::addfunction(plat::Event& e) {
     if (temp[2] && !tra1) bucketLock();
 }
 
-void level10::fillnull() {
-    for (int k = 1; k <= kItems; ++k) {
-        if (auto* p = strip.slotClip(k)) p->setGlow(std::nullopt);
-        if (auto* o = icon(k)) o->setGlow(std::nullopt);
-    }
-}
+void level10::fillnull() { strip.clearGlows(kItems); }
 
 void level10::selectfun(plat::Event& e) {
     auto* clip = e.currentTarget;
@@ -122,8 +116,7 @@ void level10::selectfun(plat::Event& e) {
     if (!held) return;
     dummy = 0;
     fillnull();
-    clip->setGlow(kGlowVarh);
-    if (auto* p = strip.slotClip(held->refid)) p->setGlow(kGlowVarh);
+    strip.glow(n);
     dummy = n;
     held->id = n;
 }

@@ -15,7 +15,6 @@ using plat::numbered;
 
 namespace {
 
-const plat::Glow kSelectionGlow{0xFFFFFF, 7, 7, 7, 7, 7};  // glowVarh
 constexpr double kPanelOpenX = 500, kPanelClosedX = -1037, kPanelY = 330;
 constexpr double kSlideSeconds = 0.5;
 
@@ -145,21 +144,14 @@ void Room69::writeCount() {
 
 // --- held item and zoom panels
 
-void Room69::fillnull() {
-    for (int k = 1; k <= def_.items; ++k) {
-        if (auto* o = strip.iconClip(k)) o->setGlow(std::nullopt);
-        if (auto* p = strip.slotClip(k)) p->setGlow(std::nullopt);
-    }
-}
+void Room69::fillnull() { strip.clearGlows(def_.items); }
 
 void Room69::selectfn(plat::Event& e) {
     fillnull();
     auto* icon = e.currentTarget;
     int n = plat::numberAfter(icon->name(), "obj").value_or(0);
     if (n == 0) return;
-    icon->setGlow(kSelectionGlow);
-    if (auto* i = strip.iconAt(n))
-        if (auto* p = strip.slotClip(i->refid)) p->setGlow(kSelectionGlow);
+    strip.glow(n);
     dummy = n;
     if (auto* i = strip.iconAt(n)) i->id = n;
     const Panel* p = panelOf(n);
