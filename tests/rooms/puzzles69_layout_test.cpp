@@ -65,8 +65,11 @@ TEST_P(EachPuzzle, EveryPieceShowsACaptionedBoxAndTakesATapOnEveryFrame) {
         for (int f = 1; f <= piece->totalFrames(); ++f) {
             piece->gotoAndStop(f);
             EXPECT_TRUE(piece->look().hasBox()) << p.prefix << k << " frame " << f;
-            // A cell of the symbol rows shows its symbol, which lies inside it.
-            auto* shown = piece->numChildren() ? piece->children().back().get() : piece;
+            // A cell of the symbol rows shows its symbol, which lies inside it; a wheel's
+            // turns are a text of their own, not its caption.
+            plat::DisplayObject* shown = piece;
+            for (const auto& c : piece->children())
+                if (c->look().hasBox()) shown = c.get();
             EXPECT_FALSE(shown->look().captionAt(shown->currentFrame()).empty()) << p.prefix << k << " frame " << f;
             EXPECT_TRUE(reaches(*r.platform().stage, *piece)) << p.prefix << k << " frame " << f;
         }

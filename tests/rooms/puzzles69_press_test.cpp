@@ -220,4 +220,22 @@ TEST(WheelsLife, WheelRestsThreeHundredMillisecondsAfterItsFirstPress) {
     EXPECT_EQ(wheels.counters, (std::vector<int>{0, 2, 0}));
 }
 
+// Each wheel shows its own turns, turning and at rest.
+TEST(WheelsLife, EachWheelShowsItsTurns) {
+    PuzzleRoom r({"vay2", "dds"});
+    auto& wheels = r.place<PressPuzzle>("wheelpzl");
+    r.wait(0);
+    auto turns = [&](const char* wheel) {
+        auto* t = wheels.child(wheel)->childAs<plat::TextField>("turns");
+        return t ? t->text() : "(no turns)";
+    };
+    EXPECT_EQ(turns("s1"), "turns: 0");
+    for (const char* w : {"s2", "s1", "s2"}) r.tap(wheels, w);
+    EXPECT_EQ(turns("s2"), "turns: 2");
+    r.wait(400);
+    EXPECT_EQ(turns("s1"), "turns: 1");
+    EXPECT_EQ(turns("s2"), "turns: 2");
+    EXPECT_EQ(turns("s3"), "turns: 0");
+}
+
 }  // namespace

@@ -307,9 +307,6 @@ TEST_P(RoomData, OpenedContainersTakeTheirTaps) {
 
 // Texts a player cannot yet read, by room: `PATH 'TEXT' under CLIP` or `PATH 'TEXT' past its box`.
 const std::map<std::string, std::vector<std::string>> kStillUnreadable = {
-    {"level9",
-     {"bbrro 'cabinet: open' under bbrro.bblk", "blwdr7 'flowers: open' under blwdr7.yye",
-      "hit2 '2: the flower cabinet' past its box", "mnmn 'flowers: open' under mnmn.whll1"}},
     {"level10",
      {"? 'a bucket in the corner' under bucketHit2", "bucket_mc.stobj2 'item 2: little key (take)' under bucket_mc.m1",
       "bucket_mc.stobj2 'item 2: little key (take)' under bucket_mc.m2",

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/display/Names.h"
+#include "platform/display/TextField.h"
 #include "rooms6to10/shared/Room69.h"
 
 namespace rooms6to10 {
@@ -119,6 +120,9 @@ void PressPuzzle::countPress(int k) {
     if (auto* wheel = piece(set_.prefix, k)) {
         wheel->gotoAndStop(kTurning);
         wheel->setGlow(selectionGlow());
+        // The turns so far, to check against the wheel diagram.
+        if (auto* turns = wheel->childAs<plat::TextField>("turns"))
+            turns->setText("turns: " + std::to_string(counters[k - 1]));
     }
     if (auto* home = room())
         home->laterWhileShown(*this, kWheelMs, [this, k] {
