@@ -87,9 +87,10 @@ struct LevelDownload::Impl {
             trace("digest differs, the file is not run");
             return;
         }
-        auto rt = levelfiles::LevelRuntime::create(platform, shell, lev);
+        std::string whyNot;
+        auto rt = levelfiles::LevelRuntime::create(platform, shell, lev, {}, &whyNot);
         if (!rt) {
-            trace("no room for a level");
+            trace("its sandbox cannot be made: " + whyNot);
             return;
         }
         ldr = std::make_shared<plat::DisplayObject>(platform);

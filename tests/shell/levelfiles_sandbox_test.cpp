@@ -161,6 +161,22 @@ TEST_F(LevelTest, AStoppedHandlerLeavesTheLevelGoingOn) {
     EXPECT_FALSE(rt->ended());
 }
 
+TEST_F(LevelTest, ASandboxThatCannotBeMadeSaysWhy) {
+    const std::pair<std::size_t, const char*> cases[] = {
+        {100, "not enough memory for the level's display"},
+        {4 << 10, "not enough memory for a Lua state"},
+        {10 << 10, "the sandbox failed to open: not enough memory"},
+    };
+    for (auto& [cap, why] : cases) {
+        SCOPED_TRACE(cap);
+        shell::levelfiles::Limits limits;
+        limits.memoryBytes = cap;
+        std::string whyNot;
+        EXPECT_EQ(LevelRuntime::create(platform, shell, 15, limits, &whyNot), nullptr);
+        EXPECT_EQ(whyNot, why);
+    }
+}
+
 TEST_F(LevelTest, MemoryIsGivenBackWhenObjectsGo) {
     ASSERT_FALSE(load("").has_value());
     auto base = rt->memoryUsed();

@@ -250,10 +250,14 @@ LevelRuntime::LevelRuntime(Key, plat::Platform& platform, MemberTable& shell, in
       scope_(platform.clock) {}
 
 std::shared_ptr<LevelRuntime> LevelRuntime::create(plat::Platform& platform, MemberTable& shell, int level,
-                                                   Limits limits) {
+                                                   Limits limits, std::string* whyNot) {
+    auto fail = [whyNot](std::string why) {
+        if (whyNot) *whyNot = std::move(why);
+        return nullptr;
+    };
     auto rt = std::make_shared<LevelRuntime>(Key{}, platform, shell, level, limits);
     auto root = std::make_shared<LevelBox>(platform, rt->budget_);
-    if (!root->charge.resize(kLevelRootCost)) return nullptr;
+    if (!root->charge.resize(kLevelRootCost)) return fail("not enough memory for the level's display");
     root->setName("level");
     plat::Look look;
     look.w = plat::Stage::kWidth;
@@ -261,10 +265,10 @@ std::shared_ptr<LevelRuntime> LevelRuntime::create(plat::Platform& platform, Mem
     root->setLook(look);
     rt->display_ = root;
     rt->L_ = lua_newstate(levelAlloc, rt.get());
-    if (!rt->L_) return nullptr;
+    if (!rt->L_) return fail("not enough memory for a Lua state");
     Access::bind(rt->L_, rt.get());
     OpenData data{rt->idFor(rt->display_), static_cast<lua_Integer>(platform.rng() >> 1)};
-    if (rt->protectedRun(openSandbox, &data)) return nullptr;
+    if (auto err = rt->protectedRun(openSandbox, &data)) return fail("the sandbox failed to open: " + *err);
     return rt;
 }
 

@@ -36,9 +36,10 @@ struct Limits {
 // Handlers and delays hold it weakly: whoever owns it ends the level by letting it go.
 class LevelRuntime : public std::enable_shared_from_this<LevelRuntime> {
 public:
-    // Null when not even the empty sandbox fits in the limits. `shell` must outlive it.
+    // Null, with the reason in `whyNot`, when the sandbox cannot be made (not even the empty one
+    // fits in the limits). `shell` must outlive it.
     static std::shared_ptr<LevelRuntime> create(plat::Platform& platform, MemberTable& shell, int level,
-                                                Limits limits = {});
+                                                Limits limits = {}, std::string* whyNot = nullptr);
     ~LevelRuntime();
     LevelRuntime(const LevelRuntime&) = delete;
     LevelRuntime& operator=(const LevelRuntime&) = delete;

@@ -97,6 +97,10 @@ int levelRep(lua_State* L) {
     return 1;
 }
 
+// How often a message handler that errors is given its own error before the call gives up, as
+// many times as Lua's C stack lets it call the handler anew at a level's top.
+constexpr int kHandlerTries = 216;
+
 // xpcall(f, handler, ...): the handler runs once the error has unwound, as a plain call that
 // the budget counts. A level sees no difference, having no debug library to look at the stack.
 int levelXpcall(lua_State* L) {
@@ -110,10 +114,17 @@ int levelXpcall(lua_State* L) {
         lua_insert(L, n + 1);
         return lua_gettop(L) - n;
     }
-    if (status != LUA_ERRMEM) {  // as Lua itself does, a memory error goes to no handler
+    // As Lua does: only a runtime error goes to the handler (a memory error to none), and an
+    // error the handler raises goes to the handler again.
+    for (int tries = 0; status == LUA_ERRRUN; ++tries) {
+        if (tries == kHandlerTries) {
+            lua_pop(L, 1);
+            lua_pushliteral(L, "error in error handling");
+            break;
+        }
         lua_pushvalue(L, 2);
         lua_insert(L, -2);
-        lua_pcall(L, 1, 1, 0);
+        status = lua_pcall(L, 1, 1, 0);
     }
     lua_pushboolean(L, 0);
     lua_insert(L, -2);

@@ -1,5 +1,6 @@
-// The pattern functions a level file sees give what Lua's own string library gives: each case
-// runs in a level and in a plain Lua state, and the two results are compared.
+// What the level runtime puts in place of Lua's own functions (the pattern functions, xpcall)
+// gives what Lua gives: each case runs in a level and in a plain Lua state, and the two results
+// are compared.
 #include <lua.hpp>
 
 #include "levelfiles_fixture.h"
@@ -7,7 +8,7 @@
 namespace levelfilestest {
 namespace {
 
-struct PatternCase {
+struct LuaCase {
     const char* what;
     const char* expr;  // a Lua expression; its results (or its error) are compared
 };
@@ -39,7 +40,7 @@ local function collect(iter)
 end
 )";
 
-const PatternCase kCases[] = {
+const LuaCase kLuaCases[] = {
     {"class %a", "ALL:gsub('%a', '')"},
     {"class %A", "ALL:gsub('%A', '')"},
     {"class %c", "ALL:gsub('%c', '')"},
@@ -160,9 +161,27 @@ const PatternCase kCases[] = {
     {"match with a pattern of the wrong kind", "string.match('a', {})"},
 };
 
-std::string chunkOf() {
+// A handler that errors is given its own error, again and again, until Lua gives up.
+const LuaCase kXpcallCases[] = {
+    {"a handler that returns", "xpcall(function() error('x') end, function(m) return 'handled ' .. m end)"},
+    {"a handler that returns more than one value", "xpcall(function() error('x') end, function() return 1, 2 end)"},
+    {"a call that succeeds", "xpcall(function(a, b) return a + b, 'ok' end, error, 1, 2)"},
+    {"a handler that always errors", "xpcall(function() error('x') end, function(m) error(m) end)"},
+    {"a handler that errors without a message", "xpcall(function() error('x') end, function() error() end)"},
+    {"a handler that errors twice, then returns",
+     "(function() local n = 0 return xpcall(function() error('x') end, function(m) n = n + 1 "
+     "if n < 3 then error('again' .. n) end return 'handled ' .. m end), n end)()"},
+    {"a handler that errors with a table, then returns",
+     "(function() local n = 0 return type(select(2, xpcall(function() error('x') end, function(m) n = n + 1 "
+     "if n == 1 then error({}) end return m end))), n end)()"},
+    {"a handler of the wrong kind", "xpcall(print, 1)"},
+    {"no handler", "xpcall(print)"},
+};
+
+template <std::size_t N>
+std::string chunkOf(const LuaCase (&cases)[N]) {
     std::string chunk = kPrelude;
-    for (const auto& c : kCases) chunk += std::string("trace(show(pcall(function() return ") + c.expr + " end)))\n";
+    for (const auto& c : cases) chunk += std::string("trace(show(pcall(function() return ") + c.expr + " end)))\n";
     return chunk;
 }
 
@@ -186,16 +205,25 @@ std::vector<std::string> stockResults(const std::string& chunk) {
     return results;
 }
 
-TEST_F(LevelTest, PatternFunctionsGiveWhatLuaGives) {
-    std::string chunk = chunkOf();
-    auto want = stockResults(chunk);
-    ASSERT_EQ(want.size(), std::size(kCases)) << want.back();
-    auto err = load(chunk);
-    ASSERT_FALSE(err.has_value()) << *err;
-    auto got = traces();
-    ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << kCases[i].what;
-}
+class AsLua : public LevelTest {
+protected:
+    // Runs the cases in a level and in a plain Lua state and compares them case by case.
+    template <std::size_t N>
+    void expectAsLua(const LuaCase (&cases)[N]) {
+        std::string chunk = chunkOf(cases);
+        auto want = stockResults(chunk);
+        ASSERT_EQ(want.size(), N) << want.back();
+        auto err = load(chunk);
+        ASSERT_FALSE(err.has_value()) << *err;
+        auto got = traces();
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t i = 0; i < N; ++i) EXPECT_EQ(got[i], want[i]) << cases[i].what;
+    }
+};
+
+TEST_F(AsLua, PatternFunctions) { expectAsLua(kLuaCases); }
+
+TEST_F(AsLua, Xpcall) { expectAsLua(kXpcallCases); }
 
 }  // namespace
 }  // namespace levelfilestest
