@@ -50,11 +50,8 @@ void level1::openPanel(int item) {
     panelvar1 = true;
     if (item == 11) panelvar3 = true;
     if (auto* b = panel->child(zp.closeButton)) {
-        std::weak_ptr<plat::DisplayObject> me = weak();
         b->setHandCursor(true);
-        b->on(plat::EventType::Click, zp.closeHandler, [me, j](plat::Event&) {
-            if (auto r = me.lock()) static_cast<level1*>(r.get())->closefunc(j);
-        });
+        b->on(plat::EventType::Click, zp.closeHandler, handler([this, j](plat::Event&) { closefunc(j); }));
     }
 }
 

@@ -110,9 +110,7 @@ Room25::Answer Room25::answerTo(const RoomTable& table, std::string_view name) {
 plat::Handler Room25::handlerFor(const char* name) {
     auto answer = answerTo(table_, name);
     if (!answer) return {};
-    return [me = weak(), answer = std::move(answer)](plat::Event& e) {
-        if (auto r = me.lock()) answer(static_cast<Room25&>(*r), e);
-    };
+    return handler([this, answer = std::move(answer)](plat::Event& e) { answer(*this, e); });
 }
 
 bool Room25::answers(const RoomTable& table, std::string_view handler) { return bool(answerTo(table, handler)); }

@@ -29,11 +29,8 @@ void Room25::openPanel(int k) {
     if (!pan) return;
     if (auto* b = pan->child(row->close)) {
         int j = static_cast<int>(row - table_.panels.data());
-        std::weak_ptr<plat::DisplayObject> me = weak();
         b->setHandCursor(true);
-        b->on(plat::EventType::Press, row->closeHandler, [me, j](plat::Event&) {
-            if (auto r = me.lock()) static_cast<Room25&>(*r).closefunc(j);
-        });
+        b->on(plat::EventType::Press, row->closeHandler, handler([this, j](plat::Event&) { closefunc(j); }));
     }
 }
 
