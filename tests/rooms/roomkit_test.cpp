@@ -100,6 +100,53 @@ TEST(RoomKit, StepDiesWithTheRoom) {
     w.p.clock.advanceBy(roomkit::kTableStepMs * 3);  // nothing left to reach
 }
 
+// A step of the room's own outlives its objects and the room's place on the display; an
+// object's step goes with the object or its place on the display; both go with the room.
+TEST(RoomKit, LaterStepsKeepTheLifetimeTheirNameSays) {
+    enum class Before { Nothing, OwnerOffDisplay, OwnerGone, RoomOffDisplay, RoomGone };
+    struct Case {
+        const char* what;
+        bool whileShown;  // else whileRoom
+        Before before;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"room's step", false, Before::Nothing, true},
+        {"room's step, the prop left", false, Before::OwnerGone, true},
+        {"room's step, the room off the display", false, Before::RoomOffDisplay, true},
+        {"room's step, the room gone", false, Before::RoomGone, false},
+        {"prop's step", true, Before::Nothing, true},
+        {"prop's step, the prop off the display", true, Before::OwnerOffDisplay, false},
+        {"prop's step, the prop gone", true, Before::OwnerGone, false},
+        {"prop's step, the room off the display", true, Before::RoomOffDisplay, false},
+        {"prop's step, the room gone", true, Before::RoomGone, false},
+    };
+    for (const auto& c : cases) {
+        DenWorld w;
+        int ran = 0;
+        auto& lamp = w.lamp();
+        if (c.whileShown)
+            w.room->laterWhileShown(lamp, 50, [&ran] { ++ran; });
+        else
+            w.room->laterWhileRoom(50, [&ran] { ++ran; });
+        std::shared_ptr<plat::DisplayObject> kept;
+        switch (c.before) {
+            case Before::Nothing: break;
+            case Before::OwnerOffDisplay: kept = lamp.parent()->removeChild(&lamp); break;
+            case Before::OwnerGone: lamp.removeFromParent(); break;
+            case Before::RoomOffDisplay: kept = w.p.stage->removeChild(w.room.get()); break;
+            case Before::RoomGone:
+                w.p.stage->removeChild(w.room.get());
+                w.room.reset();
+                break;
+        }
+        w.p.clock.advanceBy(49);
+        EXPECT_EQ(ran, 0) << c.what;
+        w.p.clock.advanceBy(1);
+        EXPECT_EQ(ran, c.runs ? 1 : 0) << c.what;
+    }
+}
+
 TEST(RoomKit, PropFindsItsRoomAmongItsAncestors) {
     DenWorld w;
     auto* deep = w.room->find("box.deep");
