@@ -308,7 +308,7 @@ TEST_P(RoomData, OpenedContainersTakeTheirTaps) {
 // Texts a player cannot yet read, by room: `PATH 'TEXT' under CLIP` or `PATH 'TEXT' past its box`.
 const std::map<std::string, std::vector<std::string>> kStillUnreadable = {
     {"level10",
-     {"? 'a bucket in the corner' under bucketHit2", "bucket_mc.stobj2 'item 2: little key (take)' under bucket_mc.m1",
+     {"bucket_mc.stobj2 'item 2: little key (take)' under bucket_mc.m1",
       "bucket_mc.stobj2 'item 2: little key (take)' under bucket_mc.m2",
       "bucket_mc.stobj2 'item 2: little key (take)' under bucket_mc.m3",
       "bucket_mc.stobj2 'item 2: little key (take)' under bucket_mc.m4"}},
