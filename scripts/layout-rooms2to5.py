@@ -23,7 +23,7 @@ STONE = "#4a4a5a"
 
 # The looks every file names once; a placement gives its own size and caption on top.
 STYLES = {
-    "spot": {"outline": SPOT, "captionSize": 14},
+    "spot": {"outline": SPOT, "captionSize": 13},
     "pick": {"fill": ITEM, "outline": "#000000", "captionSize": 13},
     "farPick": {"w": 136, "h": 18, "fill": ITEM, "captionSize": 11},
     "useHit": {"outline": "#ff9955", "captionSize": 13},
@@ -76,14 +76,24 @@ def place(name=None, symbol=None, lk=None, x=0, y=0, frames=None, **extra):
     return c
 
 
-def spot(name, caption, x, y, w=140, h=60, frame=None):
-    """A hot spot: an outlined box that takes the press."""
-    return place(name, lk=styled("spot", w=w, h=h), x=x, y=y, frames=frame, caption=caption)
+def spot(name, caption, x, y, w=None, h=60, frame=None):
+    """A hot spot: an outlined box that takes the press. One of the grids' width reaches 5 px past
+    each side of its place, to the next one's, so that its caption clears the outline."""
+    lk = styled("spot", w=w or 150, h=h)
+    if w is None:
+        lk["x"] = -5
+    return place(name, lk=lk, x=x, y=y, frames=frame, caption=caption)
 
 
-def pick(item, what, x=0, y=0, w=140, h=50, frames=None, prefix="object"):
-    return place(f"{prefix}{item}", lk=styled("pick", w=w, h=h), x=x, y=y, frames=frames,
-                 caption=f"item {item}: {what} (take)")
+def pick(item, what, x=0, y=0, w=None, h=50, frames=None, prefix="object", named=None):
+    """An item to take, named as its icon in the strip names it (`named`: the icon's number, when
+    the clip's own number counts something else). One of the usual width reaches 20 px past each
+    side of its place, so that its caption clears the outline."""
+    lk = styled("pick", w=w or 180, h=h)
+    if w is None:
+        lk["x"] = -20
+    return place(f"{prefix}{item}", lk=lk, x=x, y=y, frames=frames,
+                 caption=f"item {named or item}: {what} (take)")
 
 
 def far_pick(item, frames=None):
@@ -105,10 +115,12 @@ def use_hit(w=240, h=50, y=None, caption="use an item here", frames=(1, 1), hh=1
 
 
 def far(frames, states, children=None):
+    """A thing as a wide view shows it; its box reaches 5 px past each side of its place, so that
+    its caption clears the outline."""
     caps = {k + 1: s for k, s in enumerate(states)}
     return {"frames": frames,
-            "look": look(136, 36, states[0], fill=WOOD, outline="#aaaaaa", size=12, captions=caps,
-                         fills={f: OPEN for f in range(2, frames + 1)}),
+            "look": look(146, 36, states[0], fill=WOOD, outline="#aaaaaa", size=11, captions=caps,
+                         fills={f: OPEN for f in range(2, frames + 1)}, x=-5),
             "children": children or []}
 
 
@@ -153,10 +165,10 @@ class Room:
             place("inventory", symbol=inv_name, x=340, y=6, frames=span),
             place("prev_inv", lk=look(60, 84, "<", fill="#3a6ea5", outline="#ffffff", size=30), x=272, y=6,
                   alpha=0.58, frames=span),
-            place("prev_hit", lk=look(60, 84), x=272, y=6, frames=span),
+            place("prev_hit", lk=look(60, 84, fill=BG), x=272, y=6, alpha=0.6, frames=span),
             place("next_inv", lk=look(60, 84, ">", fill="#3a6ea5", outline="#ffffff", size=30), x=864, y=6,
                   alpha=0.58, frames=span),
-            place("next_hit", lk=look(60, 84), x=864, y=6, frames=span),
+            place("next_hit", lk=look(60, 84, fill=BG), x=864, y=6, alpha=0.6, frames=span),
         ]
 
     def symbol(self):
@@ -225,7 +237,7 @@ def level2():
                                                                    captions={2: f"socket {k}: filled"},
                                                                    fills={2: "#557755"})},
                      x=20 + (k - 1) * 160, y=150, frames=(1, 4)) for k in (1, 2, 3)]
-    S["hghsdhgdcopy2_3038"] = container(5, ["box: three empty sockets", "box", "box", "box", "box: open"], w=500,
+    S["hghsdhgdcopy2_3038"] = container(5, ["box: three sockets", "box", "box", "box", "box: open"], w=500,
                                         h=270, fill=STONE, children=sockets + [pick(12, "folded paper", 180, 160,
                                                                                     frames=(5, 5))], open_from=5)
     S["K_DGJGH_3076"] = container(3, ["exit door: locked", "exit door: unlocking", "exit door: open"], w=360, h=400,
@@ -307,9 +319,9 @@ def level2():
     def note(text):
         return place(lk="note", x=200, y=160, caption=text)
 
-    r.view("s1", "a note on the wall", [note("note: the colour lock reads 1 2 3 4 5")])
+    r.view("s1", "a note on the wall", [note("note: the colour drawer lock reads 1 2 3 4 5")])
     r.view("s2", "an empty corner", [])
-    r.view("s3", "the colour lock", [place("lev2_puz1", symbol="lev2_puz1", x=180, y=120)])
+    r.view("s3", "the colour drawer lock", [place("lev2_puz1", symbol="lev2_puz1", x=180, y=120)])
     r.view("s4", "the picture frame", [place("frame_mc", symbol="fdrf_2859", x=280, y=140)])
     r.view("s5", "the sofa", [place("sofa1", symbol={"look": look(620, 360, "", fill="#553344", outline="#ffffff"),
                                                       "children": [place("sofa2", symbol="HTRHGSEcopy_3045", x=160,
@@ -510,7 +522,7 @@ def level4():
     def heart_slots(w, h, dx, y):
         return [place(f"s{k}", lk=look(w, h, str(k), fill="#aa3355", outline="#ffffff", size=11), x=4 + i * dx, y=y,
                       alpha=0.4, frames=(1, 1)) for i, k in enumerate(heart)]
-    S["Symbol54_2201"] = container(2, ["heart door: eight empty hearts", "heart door: open"], w=520, h=300,
+    S["Symbol54_2201"] = container(2, ["heart door: eight hearts", "heart door: open"], w=520, h=300,
                                    fill="#553344", children=heart_slots(58, 50, 64, 180) + [
                                        pick(11, "exit key", 190, 200, frames=(2, 2))])
     S["Symbol56_1987"] = {"frames": 2, "look": look(286, 36, "heart door: shut", fill="#553344", outline="#aaaaaa",
@@ -526,8 +538,8 @@ def level4():
                           for k in range(1, 10)]}
     far_tiles = {"children": [place(f"s{k}", symbol="l4FarTile", x=(k - 1) * 31) for k in range(1, 10)]}
     S["juyh5ey_2193"] = container(2, ["sofa: a picture of nine pieces", "sofa: the picture is whole"], w=420,
-                                  h=260, fill="#553344", children=[
-                                      place("frame_mc", symbol=tiles, x=20, y=70, frames=(1, 1)),
+                                  h=310, fill="#553344", children=[
+                                      place("frame_mc", symbol=tiles, x=144, y=172, frames=(1, 1)),
                                       pick(5, "gold heart", 140, 190, frames=(2, 2))])
     S["jyhj_2061"] = {"frames": 2, "look": look(286, 36, "sofa: picture in pieces", fill="#553344",
                                                 outline="#aaaaaa", size=12, captions={2: "sofa: picture whole"}),
@@ -672,34 +684,41 @@ def level5():
     def press_holder(states, item, what, green=False, fill=WOOD):
         return container(2, states, fill=fill, children=[
             use_hit(caption=states[0].split(":")[0] + ": press here"),
-            pick(item, what, 50, 110, frames=(2, 2), prefix="green" if green else "object")])
-    spots4 = [place(f"s{k}", symbol={"look": look(70, 60, f"spot {k}", fill="#33aa33", outline="#ffffff",
-                                                         size=12)}, x=20 + (k - 1) * 90, y=150, alpha=0.4,
-                    frames=(1, 1)) for k in range(1, 5)]
-    S["jyhtyetg_1834"] = container(2, ["sofa: four empty spots", "sofa: open"], w=380, h=230, fill="#553344",
-                                   children=spots4 + [pick(1, "ring", 120, 160, frames=(2, 2))])
+            pick(item, what, 50, 110, frames=(2, 2), prefix="green" if green else "object",
+                 named=10 if green else None)])
+    # A spot is faint until a green piece is set in it, then the piece in it shows bright; its
+    # label lies on the sofa, under the spot's see-through frame, so it reads the same either way.
+    spot_labels = [place(lk=look(70, 22, f"spot {k}", fill="#e8e0c8", size=13), x=20 + (k - 1) * 90, y=186,
+                         frames=(1, 1)) for k in range(1, 5)]
+    spots4 = [place(f"s{k}", symbol={"look": look(70, 60, outline="#ffffff"), "children": [
+                  place(lk=look(62, 28, fill="#33cc33"), x=4, y=4)]},
+                    x=20 + (k - 1) * 90, y=150, alpha=0.4, frames=(1, 1)) for k in range(1, 5)]
+    S["jyhtyetg_1834"] = container(2, ["sofa: four spots for green pieces", "sofa: open"], w=380, h=230,
+                                   fill="#553344",
+                                   children=spot_labels + spots4 + [pick(1, "ring", 120, 160, frames=(2, 2))])
     S["jdyhcopy2_1673"] = {"frames": 2, "look": look(136, 36, "sofa: four spots", fill="#553344", outline="#aaaaaa",
                                                      size=12, captions={2: "sofa: open"}),
                            "children": [place(f"s{k}", lk=look(32, 18, str(k), fill="#33aa33", size=10),
                                               x=(k - 1) * 35, y=36, alpha=0.4, frames=(1, 1)) for k in range(1, 5)]
                            + [far_pick(1, (2, 2))]}
-    lock_spot = lambda k, w, h, size: {"frames": 2, "look": look(w, h, f"{k}", fill="#444444", outline="#ffffff",
-                                                                   size=size, captions={2: f"{k}: filled"},
-                                                                   fills={2: "#557755"})}
-    S["jyf_1722"] = container(2, ["lock of nine: nine empty spots", "lock of nine: open"], w=560, h=300,
-                              fill=STONE, children=[place(f"s{k}", symbol=lock_spot(k, 56, 70, 13),
+    lock_spot = lambda k, w, h, size, filled: {"frames": 2, "look": look(w, h, f"{k}", fill="#444444",
+                                                                           outline="#ffffff", size=size,
+                                                                           captions={2: filled},
+                                                                           fills={2: "#557755"})}
+    S["jyf_1722"] = container(2, ["lock of nine: nine spots", "lock of nine: open"], w=560, h=300,
+                              fill=STONE, children=[place(f"s{k}", symbol=lock_spot(k, 56, 70, 12, f"{k}: filled"),
                                                           x=10 + (k - 1) * 61, y=170, frames=(1, 1))
                                                     for k in range(1, 10)]
                               + [pick(13, "exit key", 210, 200, frames=(2, 2))])
     S["l5FarLock"] = {"frames": 2, "look": look(286, 36, "lock of nine: shut", fill=STONE, outline="#aaaaaa",
                                                 size=12, captions={2: "lock of nine: open"}),
-                      "children": [place(f"s{k}", symbol=lock_spot(k, 30, 18, 10), x=(k - 1) * 31, y=36,
+                      "children": [place(f"s{k}", symbol=lock_spot(k, 30, 18, 10, f"{k} \u2713"), x=(k - 1) * 31, y=36,
                                          frames=(1, 1)) for k in range(1, 10)]}
     S["heythe_1616"] = container(3, ["key door: locked", "key door: unlocking", "key door: open"], children=[
         use_hit(caption="key door: use an item"), pick(6, "button", 50, 110, frames=(3, 3))], open_from=3)
     S["jmhgjht_1836"] = container(2, ["exit door: locked", "exit door: opening"], w=360, h=400, children=[
         use_hit(w=360, hh=400, caption="exit door: use an item")])
-    parts = [place(f"s{k}", lk=look(20, 20, "", fill="#8a7a5a", outline="#000000"), x=10 + (k - 1) * 14, y=10,
+    parts = [place(f"s{k}", lk=look(12, 12, "", fill="#8a7a5a", outline="#000000"), x=9 + (k - 1) * 14, y=10,
                    frames=(1, 1)) for k in range(1, 17)]
     S["bhgber_1626"] = container(2, ["left drawer: sixteen carved squares", "left drawer: open"],
                                  children=parts + [pick(2, "coin", 50, 110, frames=(2, 2))])
@@ -709,10 +728,10 @@ def level5():
                                  children=[pick(8, "gem", 50, 110, frames=(2, 2))])
     S["yuiyuiyoiuo_1751"] = press_holder(["vase: lid on", "vase: lid off"], 7, "pearl", fill=STONE)
     S["hjtg_1700"] = press_holder(["cushion", "cushion: turned over"], 11, "magnifier", fill="#554466")
-    S["fdfg_1706"] = press_holder(["lamp: off", "lamp: on - the chest lock reads 6 8 4"], 1, "green piece",
+    S["fdfg_1706"] = press_holder(["lamp: off", "lamp: on - the chest drawer lock reads 6 8 4"], 1, "green piece",
                                   green=True, fill=STONE)
     S["hsgsd_1753"] = container(2, ["photo: press it", "photo: turned over"], fill=STONE,
-                                children=[pick(3, "green piece", 50, 110, frames=(2, 2), prefix="green")])
+                                children=[pick(3, "green piece", 50, 110, frames=(2, 2), prefix="green", named=10)])
     S["vgyicopy2_1689"] = press_holder(["chest: lid shut", "chest: lid open"], 4, "green piece", green=True)
     S["l5CupboardDoor"] = container(2, ["cupboard door: locked", "cupboard door: open"],
                                     children=[pick(4, "shell", 50, 110, frames=(2, 2))])
@@ -797,7 +816,7 @@ def level5():
         out.append(place("last_mc", symbol="l5FarLock", x=x, y=y))
         return out
 
-    main_spots = ["note", "table: left drawer", "poster", "table: right drawer", "lamp", "chest drawer", "vase",
+    main_spots = ["note", "the table's left drawer", "poster", "the table's right drawer", "lamp", "chest drawer", "vase",
                   "cupboard", "two doors", "cushion", "chest", "floor", "photo", "sofa", "box", "window sill",
                   "lock of nine", "the far wall"]
     r.view("pg1", "the room - press a place to look closer",
@@ -832,7 +851,7 @@ def level5():
     r.view("s14", "the picture on the door", [place("lev5_puz5", symbol="lev5_puz5", x=180, y=100)])
     r.view("s15", "the cushion", [place("billow1_mc", symbol="hjtg_1700", x=300, y=140)])
     r.view("s16", "the chest", [place("d_mc", symbol="vgyicopy2_1689", x=300, y=140)])
-    r.view("s17", "the floor", [pick(2, "green piece", 400, 300, w=200, h=60, prefix="green")])
+    r.view("s17", "the floor", [pick(2, "green piece", 400, 300, w=200, h=60, prefix="green", named=10)])
     r.view("s18", "the photo", [place("photo_mc", symbol="hsgsd_1753", x=300, y=140)])
     r.view("s19", "the sofa", [place("sofa_mc", symbol="jyhtyetg_1834", x=260, y=140)])
     r.view("s20", "the box", [place("box_mc", symbol="l5Box", x=240, y=140)])
@@ -840,8 +859,8 @@ def level5():
                                       pick(3, "marble", 400, 270, w=200, h=60)])
     r.view("s22", "the lock of nine", [place("last_mc", symbol="jyf_1722", x=200, y=140)])
     r.view("s23", "the exit door", [place("door_mc", symbol="jmhgjht_1836", x=300, y=120)])
-    far_spots = ["exit door", "photo", "lock of nine", "note", "cushion", "table: right drawer",
-                 "table: left drawer", "vase"]
+    far_spots = ["exit door", "photo", "lock of nine", "note", "cushion", "the table's right drawer",
+                 "the table's left drawer", "vase"]
     r.view("s24", "the far wall",
            wide() + [spot(f"hits{k}", f"{k}: {t}", *grid(k - 6)) for k, t in enumerate(far_spots, 6)])
     r.view("end", "the door is open", [place(lk=look(600, 200, "you escaped!", fill="#335533", outline="#ffffff",

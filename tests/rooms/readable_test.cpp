@@ -86,6 +86,11 @@ const Case kCases[] = {
          room.addChild(box(p, "cover", {90, 90, 220, 80, ""}));
      },
      {}},
+    {"a see-through cover over the whole caption dims it",
+     [](plat::Platform& p, plat::DisplayObject& room) {
+         room.addChild(box(p, "cover", {90, 90, 220, 80, ""}))->setAlpha(0.5);
+     },
+     {}},
     {"a see-through hot spot framing the caption",
      [](plat::Platform& p, plat::DisplayObject& room) {
          pressable(*room.addChild(box(p, "spot", {90, 90, 220, 80, "", false, true})));

@@ -127,27 +127,7 @@ TEST_P(Rooms25Layout, EveryPanel) {
     });
 }
 
-// Texts a player cannot yet read, by room: `PATH 'TEXT' under CLIP` or `PATH 'TEXT' past its box`.
-const std::map<std::string, std::vector<std::string>> kStillUnreadable = {
-    {"level1", {"clock1_mc 'colour clock: locked' past its box"}},
-    {"level2",
-     {"berow.num_drw 'number drawer: open' past its box", "hit5 '5: chest of drawers' past its box",
-      "hits5 '5: chest of drawers' past its box"}},
-    {"level3", {"table.num_drw 'number drawer: open' past its box"}},
-    {"level4",
-     {"sofa_mc 'sofa: a picture of nine pieces' under sofa_mc.frame_mc.s5",
-      "sofa_mc 'sofa: a picture of nine pieces' under sofa_mc.frame_mc.s6"}},
-    {"level5",
-     {"berow_mc.key_door.object6 'item 6: button (take)' past its box",
-      "lamp_mc 'lamp: on - the chest lock reads 6 8 4' past its box"}},
-};
-
-std::vector<std::string> stillUnreadable(const std::string& room) {
-    auto known = kStillUnreadable.find(room);
-    return known == kStillUnreadable.end() ? std::vector<std::string>{} : known->second;
-}
-
-// Every text on every view, shut and opened, and in every panel with the strip over it: none
+// Every text on every view, shut, between and opened, and in every panel with the strip over it: none
 // under a pressable clip drawn above it, none past its box.
 TEST_P(Rooms25Layout, EveryTextIsReadable) {
     testsupport::Readable readable;
@@ -159,13 +139,17 @@ TEST_P(Rooms25Layout, EveryTextIsReadable) {
         readable.collect(*platform->stage, *room->find(p.panel), p.panel, found);
         readable.collect(*platform->stage, *room->inventory(), std::string("strip over ") + p.panel, found);
     });
+    // The looks between: each clip of a view on each of its frames.
+    eachView([&](const std::string& label) {
+        testsupport::eachLook(*room, [&] { readable.collect(*platform->stage, *room, "between " + label, found); });
+    });
     room->ph.fill(true);
     room->ph[21] = std::string_view(GetParam()) != "level4";
     eachView([&](const std::string& label) { readable.collect(*platform->stage, *room, "opened " + label, found); });
-    testsupport::expectOnlyKnown(found, stillUnreadable(GetParam()));
+    testsupport::expectOnlyKnown(found, {});
 }
 
-// Level 1's views, shut and opened, and its zoom panels.
+// Level 1's views, shut, between and opened, and its zoom panels.
 TEST(Level1Layout, EveryTextIsReadable) {
     std::ostringstream log;
     plat::PlatformOptions o;
@@ -190,6 +174,13 @@ TEST(Level1Layout, EveryTextIsReadable) {
         }
     };
     everyView("shut ");
+    for (int f = 1; f <= room->totalFrames(); ++f) {
+        room->gotoAndStop(f);
+        platform.clock.advanceBy(300);
+        if (room->currentLabel() != "end")
+            testsupport::eachLook(
+                *room, [&] { readable.collect(*platform.stage, *room, "between " + room->currentLabel(), found); });
+    }
     room->gotoAndStop("s1");
     for (int item : {15, 9, 11, 7, 10}) {
         room->openPanel(item);
@@ -202,7 +193,7 @@ TEST(Level1Layout, EveryTextIsReadable) {
                        &room->dr, &room->pillow, &room->toy, &room->mega, &room->c5, &room->panopen})
         *flag = true;
     everyView("opened ");
-    testsupport::expectOnlyKnown(found, stillUnreadable("level1"));
+    testsupport::expectOnlyKnown(found, {});
 }
 
 // Every flag the room's tables name is one the room has, and every handler they hook is one the

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/display/TextField.h"
+#include "platform/display/Timeline.h"
 
 namespace testsupport {
 
@@ -151,20 +152,21 @@ std::set<std::string> Readable::faults(plat::Stage& stage, plat::DisplayObject& 
         if (t.text.empty() || !within(s.object, &root)) continue;
         plat::Point c = t.drawn.centre();
         if (c.x < 0 || c.y < 0 || c.x > plat::Stage::kWidth || c.y > plat::Stage::kHeight) continue;
-        // Hidden under an opaque box drawn later: nobody reads it.
-        bool hidden = false;
-        for (std::size_t j = i + 1; j < shown.size() && !hidden; ++j) {
+        // Covered whole by a box drawn later: hidden, or dimmed as a control that is not there
+        // to be used (a backdrop behind a panel, a blocker over an arrow).
+        bool covered = false;
+        for (std::size_t j = i + 1; j < shown.size() && !covered; ++j) {
             const Shown& above = shown[j];
             const plat::Look& look = above.object->look();
-            hidden = look.hasBox() && above.alpha >= 0.99 && look.fillAt(above.object->currentFrame()) &&
-                     inside(t.drawn, onStage(above.toStage, above.object->ownBounds()));
+            covered = look.hasBox() && above.alpha > 0 && look.fillAt(above.object->currentFrame()) &&
+                      inside(t.drawn, onStage(above.toStage, above.object->ownBounds()));
         }
-        if (hidden) continue;
+        if (covered) continue;
         std::string what = pathFrom(root, *s.object) + " '" + t.text + "'";
         // Clear of the box's outline, which is drawn inside the box.
-        double margin = s.object->look().outline && t.centred ? 3 : 0;
-        if (t.w > t.box.w - 2 * margin + 0.5 ||
-            (t.centred ? t.h > t.box.h - 4 * margin / 3 + 0.5 : t.y + t.h > t.box.y + t.box.h + 0.5))
+        bool outlined = s.object->look().outline && t.centred;
+        if (t.w > t.box.w - (outlined ? 6 : 0) + 0.5 ||
+            (t.centred ? t.h > t.box.h - (outlined ? 4 : 0) + 0.5 : t.y + t.h > t.box.y + t.box.h + 0.5))
             out.insert(what + " past its box");
         // A clip drawn later over the text: a box that covers part of it or draws its outline
         // through it, a text of its own over it, or a clip taking presses that covers part of it
@@ -193,6 +195,29 @@ std::set<std::string> Readable::faults(plat::Stage& stage, plat::DisplayObject& 
 void Readable::collect(plat::Stage& stage, plat::DisplayObject& root, const std::string& where,
                        std::map<std::string, std::string>& found) {
     for (const auto& f : faults(stage, root)) found.emplace(f, where);
+}
+
+void eachLook(plat::DisplayObject& root, const std::function<void()>& check) {
+    std::vector<std::weak_ptr<plat::DisplayObject>> clips;
+    std::function<void(plat::DisplayObject&)> gather = [&](plat::DisplayObject& o) {
+        if (!o.visible()) return;
+        // Inner clips first: a clip's change of frame may make its children anew.
+        for (const auto& c : o.children()) {
+            gather(*c);
+            if (auto* t = dynamic_cast<plat::Timeline*>(c.get()); t && t->totalFrames() > 1) clips.push_back(c);
+        }
+    };
+    gather(root);
+    for (const auto& weak : clips) {
+        auto clip = std::dynamic_pointer_cast<plat::Timeline>(weak.lock());
+        if (!clip || !clip->onStage()) continue;
+        int own = clip->currentFrame();
+        for (int f = 1; f <= clip->totalFrames(); ++f) {
+            clip->gotoAndStop(f);
+            check();
+        }
+        clip->gotoAndStop(own);
+    }
 }
 
 void expectOnlyKnown(const std::map<std::string, std::string>& found, const std::vector<std::string>& known) {

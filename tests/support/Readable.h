@@ -2,6 +2,7 @@
 // fonts as its renderer lays them out.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -19,10 +20,10 @@ public:
     // False with `why` set when the fonts cannot be opened.
     bool open(std::string* why) { return fonts_.open(why); }
 
-    // One line per text below `root` that a player cannot read as it stands: one that a pressable
-    // clip drawn above it lies over, or one that runs past its box. A line reads
+    // One line per text below `root` that a player cannot read as it stands: one that a clip
+    // drawn above it covers in part, crosses or takes the presses of, or one that runs past its box. A line reads
     // `PATH 'TEXT' under CLIP` or `PATH 'TEXT' past its box`, the path from `root` with `?` for an
-    // unnamed clip. Texts off the screen or under an opaque box are not shown and not checked.
+    // unnamed clip. Texts off the screen or covered whole by a filled box are not checked.
     std::set<std::string> faults(plat::Stage& stage, plat::DisplayObject& root);
 
     // faults() of `root` into `found`, each with where it was first seen.
@@ -36,6 +37,10 @@ private:
     plat::sdl::FontSet fonts_;
     std::map<std::tuple<std::string, int, bool, int>, std::pair<int, int>> sizes_;
 };
+
+// Each clip below `root` that has frames, shown on each of them in turn and then back on its
+// own, `check` called at each: the looks a clip takes between the room's states.
+void eachLook(plat::DisplayObject& root, const std::function<void()>& check);
 
 // Fails for each fault found that `known` does not list, and for each it lists that was not found
 // (fixed, so it leaves the list).
