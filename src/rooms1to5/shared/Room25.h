@@ -27,7 +27,6 @@ public:
     ~Room25() override;
 
     static constexpr int kSlots = 15;
-    static constexpr int kMaxItems = 13;
 
     // --- flags (one-based; Booleans start false)
     plat::Family<bool, 43> ph;  // state flags ph1..ph43
