@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -149,7 +150,46 @@ TEST_P(Rooms25Layout, EveryTextIsReadable) {
     testsupport::expectOnlyKnown(found, {});
 }
 
-// Level 1's views, shut, between and opened, and its zoom panels.
+// Every pick clip shown below `from` names its item as the strip's icon names it: "item N: WHAT"
+// on the clip, "N: WHAT" on icon N (a plural on the icon, as "green pieces", names it too).
+void expectPickClipsNamedAsTheirIcons(const std::string& where, plat::DisplayObject& from, plat::DisplayObject& strip) {
+    testsupport::Pressables clips;
+    testsupport::collectPressables(from, from.name(), clips, true);
+    static const std::regex pickName("(object|green|thing)[0-9]+"), caption("item ([0-9]+): (.+?)( \\(take\\))?");
+    for (auto& [path, clip] : clips) {
+        if (!std::regex_match(clip->name(), pickName)) continue;
+        std::string text = clip->look().captionAt(clip->currentFrame());
+        std::smatch m;
+        if (!std::regex_match(text, m, caption)) {
+            ADD_FAILURE() << where << ": " << path << " '" << text << "' names no item";
+            continue;
+        }
+        auto* icon = strip.child("obj" + m[1].str());
+        if (!icon) {
+            ADD_FAILURE() << where << ": " << path << " '" << text << "': the strip has no icon " << m[1];
+            continue;
+        }
+        std::string named = m[1].str() + ": " + m[2].str();
+        EXPECT_TRUE(icon->look().captionAt(1).starts_with(named))
+            << where << ": " << path << " '" << text << "', its icon '" << icon->look().captionAt(1) << "'";
+    }
+}
+
+TEST_P(Rooms25Layout, PickClipsNameTheirItemsAsTheStripDoes) {
+    eachView([&](const std::string& label) {
+        expectPickClipsNamedAsTheirIcons("shut " + label, *room, *room->inventory());
+    });
+    room->ph.fill(true);
+    room->ph[21] = std::string_view(GetParam()) != "level4";
+    eachView([&](const std::string& label) {
+        expectPickClipsNamedAsTheirIcons("opened " + label, *room, *room->inventory());
+        testsupport::eachLook(*room,
+                              [&] { expectPickClipsNamedAsTheirIcons("between " + label, *room, *room->inventory()); });
+    });
+}
+
+// Level 1's views, shut, between and opened, and its zoom panels: readable, and their pick clips
+// named as the strip names their items.
 TEST(Level1Layout, EveryTextIsReadable) {
     std::ostringstream log;
     plat::PlatformOptions o;
@@ -169,8 +209,9 @@ TEST(Level1Layout, EveryTextIsReadable) {
         for (int f = 1; f <= room->totalFrames(); ++f) {
             room->gotoAndStop(f);
             platform.clock.advanceBy(300);
-            if (room->currentLabel() != "end")
-                readable.collect(*platform.stage, *room, pass + room->currentLabel(), found);
+            if (room->currentLabel() == "end") continue;
+            readable.collect(*platform.stage, *room, pass + room->currentLabel(), found);
+            expectPickClipsNamedAsTheirIcons(pass + room->currentLabel(), *room, *room->find("storagedevice"));
         }
     };
     everyView("shut ");
