@@ -178,6 +178,48 @@ const LuaCase kXpcallCases[] = {
     {"no handler", "xpcall(print)"},
 };
 
+// The library functions charged for their work are Lua's own, called as this call: their results,
+// orders and errors are Lua's.
+const LuaCase kChargedCases[] = {
+    {"sort of strings with zero bytes",
+     "(function() local t = {'b\\0a', 'b', 'a\\0b', 'a', 'b\\0', '', '\\0', 'a\\0'} table.sort(t) "
+     "return table.concat(t, '|') end)()"},
+    {"sort of numbers", "(function() local t = {3, 1.5, -2, 10, 0} table.sort(t) return table.concat(t, ',') end)()"},
+    {"sort by the level's comparison",
+     "(function() local t = {3, 1, 2} table.sort(t, function(a, b) return a > b end) "
+     "return table.concat(t, ',') end)()"},
+    {"sort by a library comparison",
+     "(function() local t = {'3', '1', '2', '5', '4'} table.sort(t, rawequal) return table.concat(t, ',') end)()"},
+    {"sort by a comparison that is always true", "table.sort({5, 4, 3, 2, 1, 0}, function() return true end)"},
+    {"sort of what cannot be compared", "table.sort({1, 'x'})"},
+    {"sort of tables", "table.sort({{}, {}})"},
+    {"sort with a comparison of the wrong kind", "table.sort({1, 2}, 1)"},
+    {"sort of no table", "table.sort()"},
+    {"string.unpack", "string.unpack('<i2 i2', '\\1\\0\\2\\0')"},
+    {"string.unpack from the end", "string.unpack('b', 'abc', -1)"},
+    {"string.unpack of too little", "string.unpack('i', 'ab')"},
+    {"string.unpack of an unfinished string", "string.unpack('z', 'abc')"},
+    {"string.unpack from past the end", "string.unpack('b', 'abc', 5)"},
+    {"string.packsize", "string.packsize('i4i8')"},
+    {"string.packsize of a variable format", "string.packsize('s')"},
+    {"string.pack", "string.pack('>I2 z', 258, 'ab')"},
+    {"string.pack of a bad size", "string.pack('i17', 1)"},
+    {"string.pack of a bad option", "string.pack('y', 1)"},
+    {"math.max of numerals", "math.max('10', 2), math.min(3, '-1')"},
+    {"math.max of nothing", "math.max()"},
+    {"string.char of numerals", "string.char(72, '105')"},
+    {"string.char out of range", "string.char(256)"},
+    {"utf8.char", "utf8.char(72, 0x10FFFF)"},
+    {"string.format of numerals", "string.format('%d-%s-%5.1f', '12', 'x', '2.25')"},
+    {"string.format of a bad numeral", "string.format('%d', 'x')"},
+    {"tonumber", "tonumber('  0x10  '), tonumber('z', 36), tonumber('1e'), tonumber('10', 99)"},
+    {"table.move of bad arguments", "table.move({}, 1)"},
+    {"table.concat of a table", "table.concat({1, {}})"},
+    {"string.rep", "string.rep('ab', 3, ','), string.rep('', 5), string.rep('x', -1)"},
+    {"string.byte", "string.byte('abc', 2, 10)"},
+    {"utf8.len of a bad sequence", "utf8.len('a\\255b')"},
+};
+
 template <std::size_t N>
 std::string chunkOf(const LuaCase (&cases)[N]) {
     std::string chunk = kPrelude;
@@ -224,6 +266,8 @@ protected:
 TEST_F(AsLua, PatternFunctions) { expectAsLua(kLuaCases); }
 
 TEST_F(AsLua, Xpcall) { expectAsLua(kXpcallCases); }
+
+TEST_F(AsLua, ChargedLibraryFunctions) { expectAsLua(kChargedCases); }
 
 }  // namespace
 }  // namespace levelfilestest

@@ -1,5 +1,7 @@
 // Hostile level files: whatever a level calls, its runs stop within their budget of work, so
 // none can hold the game up. The work a level was charged is counted, not timed.
+#include <chrono>
+
 #include "levelfiles_fixture.h"
 
 namespace levelfilestest {
@@ -9,11 +11,15 @@ using shell::levelfiles::Limits;
 
 constexpr long kPerRun = Limits{}.instructions;
 
+// The run's wall-clock stop, named by the cases that only it can stop.
+const char* const kTooLong = "it took too long";
+
 struct Hostile {
     const char* what;
     std::string source;
     const char* error;   // what the chunk's error names; "" when the chunk runs to its end
     int64_t waitMs = 0;  // virtual time the level then runs for
+    long wallMs = 0;     // the run's wall-clock limit, when the case needs its own
 };
 
 // A case prints as its name, so the test's name stays the same from build to build.
@@ -21,13 +27,18 @@ void PrintTo(const Hostile& h, std::ostream* os) {
     for (const char* c = h.what; *c; ++c) *os << (std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_');
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // A sanitized build runs a level several times slower: its wall-clock stop is held further off,
 // still well short of what a run without the counts would take.
-Limits tableLimits() {
+Limits tableLimits(const Hostile& h) {
     Limits l;
-#if defined(__SANITIZE_ADDRESS__)
-    l.wallMs = 10'000;
-#endif
+    if (kSanitized) l.wallMs = 10'000;
+    if (h.wallMs) l.wallMs = h.wallMs;
     return l;
 }
 
@@ -35,11 +46,12 @@ class HostileLevel : public LevelTest, public ::testing::WithParamInterface<Host
 
 TEST_P(HostileLevel, StopsWithinItsBudgetAndTheGameGoesOn) {
     const Hostile& h = GetParam();
-    auto err = load(h.source, 15, tableLimits());
+    auto err = load(h.source, 15, tableLimits(h));
     if (*h.error) {
         ASSERT_TRUE(err.has_value()) << h.what << " ran to its end";
-        // On a slow (sanitized) build the wall-clock limit may stop the run before its count does.
-        bool named = err->find(h.error) != std::string::npos || err->find("it took too long") != std::string::npos;
+        // Only on a slow (sanitized) build may the wall-clock limit stop the run before its count does.
+        bool named =
+            err->find(h.error) != std::string::npos || (kSanitized && err->find(kTooLong) != std::string::npos);
         EXPECT_TRUE(named) << h.what << ": " << *err;
     } else {
         ASSERT_FALSE(err.has_value()) << h.what << ": " << *err;
@@ -54,6 +66,11 @@ TEST_P(HostileLevel, StopsWithinItsBudgetAndTheGameGoesOn) {
 }
 
 const std::string kLong = "local s = string.rep('x', 10 << 20) ";
+const std::string kTwoLong = "local a, b = string.rep('x', 10 << 20), string.rep('x', 10 << 20) ";
+const std::string kTwoZeros = "local a, b = string.rep('\\0', 10 << 20), string.rep('\\0', 10 << 20) ";
+const std::string kNumeral = "local s = string.rep(' ', 8 << 20) .. '1' ";
+const std::string kFormat = "local f = string.rep('x', 8 << 20) ";
+const std::string kSortBoth = "local t = {} for i = 1, 4000 do t[i] = i % 2 == 0 and a or b end table.sort(t";
 const std::string kBacktrack = "string.rep('a', 28), string.rep('a*', 28) .. 'b'";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,6 +99,33 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"string.byte over a 10 MB string", kLong + "for i = 1, 1e6 do s:byte(1, 100000) end",
                 "instruction budget"},
         Hostile{"utf8.len of a 10 MB string", kLong + "for i = 1, 1e6 do utf8.len(s) end", "instruction budget"},
+        Hostile{"table.sort of references to two 10 MB strings", kTwoLong + kSortBoth + ")", "instruction budget"},
+        Hostile{"table.sort of references to two 10 MB strings of zero bytes", kTwoZeros + kSortBoth + ")",
+                "instruction budget"},
+        Hostile{"table.sort of long numerals by a library function",
+                kNumeral + "local a, b = s, s " + kSortBoth + ", math.max)", "instruction budget"},
+        Hostile{"string.unpack of an 8 MB format", kFormat + "for i = 1, 1e5 do string.unpack(f, f) end",
+                "instruction budget"},
+        Hostile{"string.packsize of an 8 MB format", kFormat + "for i = 1, 1e5 do string.packsize(f) end",
+                "instruction budget"},
+        Hostile{"string.pack of an 8 MB format of spaces",
+                "local f = string.rep(' ', 8 << 20) for i = 1, 1e5 do string.pack(f) end", "instruction budget"},
+        Hostile{"tonumber of an 8 MB numeral", kNumeral + "for i = 1, 1e6 do tonumber(s) end", "instruction budget"},
+        Hostile{"math.max of many long numerals",
+                "local s = string.rep(' ', 1 << 20) .. '1' local t = {} for i = 1, 10000 do t[i] = s end "
+                "math.max(table.unpack(t))",
+                "instruction budget"},
+        Hostile{"string.char of many long numerals",
+                "local s = string.rep(' ', 1 << 20) .. '1' local t = {} for i = 1, 10000 do t[i] = s end "
+                "string.char(table.unpack(t))",
+                "instruction budget"},
+        Hostile{"'<' between two 10 MB strings", kTwoLong + "while true do local less = a < b end", kTooLong, 0, 100},
+        Hostile{"'<' between two 10 MB strings of zero bytes", kTwoZeros + "while true do local less = a < b end",
+                kTooLong, 0, 100},
+        Hostile{"arithmetic on an 8 MB numeral", kNumeral + "while true do local n = s + 0 end", kTooLong, 0, 100},
+        Hostile{"an 8 MB numeral as a loop's limit", kNumeral + "while true do for i = 1, s do break end end", kTooLong,
+                0, 100},
+        Hostile{"math.abs of an 8 MB numeral", kNumeral + "while true do local n = math.abs(s) end", kTooLong, 0, 100},
         Hostile{"repeating an empty text", "local s = string.rep('', 1 << 62) assert(s == '')", ""},
         Hostile{"a million shell operations", "for i = 1, 1e6 do shell.incFunc() end", "instruction budget"},
         Hostile{"every run just under its budget, every millisecond",
@@ -94,17 +138,69 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // Comparing two long strings is one instruction however long they are: no count sees that work,
-// so the run's wall-clock limit (small here) stops it, and holds the level for that second.
+// so the run's wall-clock limit stops it, within a few seconds of wall time (timed here, as the
+// one thing only the wall clock can show).
 TEST_F(LevelTest, WorkNoCountSeesIsStoppedByTheWallClock) {
     Limits limits;
-    limits.wallMs = 20;
+    limits.wallMs = 200;
+    auto start = std::chrono::steady_clock::now();
     auto err = load(R"(
         local a, b = string.rep("x", 8 << 20), string.rep("x", 8 << 20)
         while true do local same = a == b end
     )",
                     15, limits);
+    auto elapsed = std::chrono::steady_clock::now() - start;
     ASSERT_TRUE(err.has_value());
     EXPECT_NE(err->find("run stopped: it took too long"), std::string::npos) << *err;
+    EXPECT_LT(elapsed, std::chrono::seconds(3));
+}
+
+// What a library call reads is charged at least at the runtime's rates (16 bytes copied or
+// compared, 4 bytes turned into a number, half a character of a pack format, one stretch
+// between zero bytes: one instruction each), however the call is made.
+struct Charged {
+    const char* what;
+    const char* setup;  // run first, uncounted here
+    const char* call;   // its run is charged at least `least`
+    double least;
+};
+
+TEST_F(LevelTest, LibraryCallsAreChargedForWhatTheyRead) {
+    constexpr double k64 = 64 << 10;
+    const Charged cases[] = {
+        {"sort of references to two long strings",
+         "a, b = string.rep('x', 64 << 10), string.rep('x', 64 << 10) t = {} for i = 1, 20 do t[i] = i % 2 == 0 and a "
+         "or b end",
+         "table.sort(t)", 19 * k64 / 16},
+        {"sort of references to two long strings of zero bytes",
+         "a, b = string.rep('\\0', 16 << 10), string.rep('\\0', 16 << 10) t = {} for i = 1, 20 do t[i] = i % 2 == 0 "
+         "and a or b end",
+         "table.sort(t)", 19 * (16 << 10) * 2},
+        {"sort of long strings that differ at their end",
+         "t = {} for i = 1, 20 do t[i] = string.rep('x', 64 << 10) .. i end", "table.sort(t)", 19 * k64 / 16},
+        {"sort by a library function of long numerals",
+         "s = string.rep(' ', 64 << 10) .. '1' t = {} for i = 1, 20 do t[i] = s end", "pcall(table.sort, t, math.max)",
+         2 * k64 / 16},
+        {"string.unpack of a long format", "f = string.rep('x', 64 << 10)", "string.unpack(f, f)", 2 * k64},
+        {"string.unpack reading a long string", "s = string.rep('x', 1 << 20)", "string.unpack('c' .. #s, s)",
+         (1 << 20) / 16.0},
+        {"string.packsize of a long format", "f = string.rep('i', 64 << 10)", "string.packsize(f)", 2 * k64},
+        {"string.pack of a long format", "f = string.rep(' ', 64 << 10)", "string.pack(f)", 2 * k64},
+        {"string.pack of long numerals", "s = string.rep(' ', 64 << 10) .. '1'", "string.pack('ii', s, s)",
+         2 * k64 / 4},
+        {"tonumber of a long numeral", "s = string.rep(' ', 64 << 10) .. '1'", "tonumber(s)", k64 / 4},
+        {"math.max of long numerals", "s = string.rep(' ', 64 << 10) .. '1'", "math.max(s, s, s)", 3 * k64 / 4},
+        {"string.char of long numerals", "s = string.rep(' ', 64 << 10) .. '65'", "string.char(s, s)", 2 * k64 / 4},
+        {"string.format of long numerals", "s = string.rep(' ', 64 << 10) .. '1'", "string.format('%d', s)", k64 / 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(load(c.setup).has_value());
+        uint64_t before = rt->workDone();
+        auto err = rt->run(c.call);
+        ASSERT_FALSE(err.has_value()) << *err;
+        EXPECT_GE(static_cast<double>(rt->workDone() - before), c.least);
+    }
 }
 
 TEST_F(LevelTest, AShellOperationIsChargedHighly) {

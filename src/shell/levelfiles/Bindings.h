@@ -37,6 +37,10 @@ struct LevelRuntime::Access {
     static std::vector<int>& intervals(LevelRuntime& r) { return r.intervals_; }
     static bool spend(LevelRuntime& r, long work) { return r.spend(work); }
     static bool inTime(LevelRuntime& r) { return r.inTime(); }
+    static int hookStep(LevelRuntime& r) { return r.hookStep_; }
+    static int stepFor(LevelRuntime& r) { return r.stepFor(); }
+    static void hookEvery(LevelRuntime& r, int step) { r.hookEvery(step); }
+    static void heldMore(LevelRuntime& r) { r.heldMore(); }
     static long workLeft(LevelRuntime& r) { return r.runCap_ > r.runWork_ ? r.runCap_ - r.runWork_ : 0; }
     static const char* stopReason(LevelRuntime& r) { return r.stopReason(); }
     static int level(LevelRuntime& r) { return r.level_; }
@@ -110,6 +114,8 @@ void lockedMetatable(lua_State* L, lua_CFunction index, lua_CFunction newIndex, 
 
 // Charges work to the run in progress; once its budget is spent, stops the run with an error.
 void charge(lua_State* L, double work);
+// Copying or scanning this many bytes is charged as one instruction.
+constexpr long kBytesPerWork = 16;
 // What a shell operation costs: it may write the store to the disk.
 constexpr double kShellCallWork = 1'000'000;
 

@@ -15,10 +15,12 @@ namespace {
 
 void budgetHook(lua_State* L, lua_Debug*);
 
-// How often the count hook charges the instructions run since it last did.
+// How often the count hook charges the instructions run since it last did, at most.
 constexpr int kHookStep = 1000;
-// Copying or scanning this many bytes is charged as one instruction.
-constexpr long kBytesPerWork = 16;
+// One instruction may read a string of any length (comparing, or turning it into a number), at
+// up to a nanosecond a byte: the more memory a level holds, the more often the hook looks at the
+// wall clock, so that steps times bytes held stay below this.
+constexpr size_t kStepBytes = 32u << 20;
 // What starting a run costs, whatever it does.
 constexpr long kRunWork = 100;
 
@@ -37,6 +39,7 @@ void* levelAlloc(void* ud, void* ptr, size_t osize, size_t nsize) {
     if (nsize > old) {
         if (!budget->take(nsize - old)) return nullptr;
         Access::spend(rt, static_cast<long>((nsize - old) / kBytesPerWork));
+        Access::heldMore(rt);
     }
     void* p = std::realloc(ptr, nsize);
     if (!p) {
@@ -50,9 +53,9 @@ void* levelAlloc(void* ud, void* ptr, size_t osize, size_t nsize) {
 // Stops the run in progress: from now on the hook fires at every instruction, so a level that
 // catches the error with pcall is stopped again at once.
 [[noreturn]] void stopRun(lua_State* L, int level) {
-    lua_sethook(L, budgetHook, LUA_MASKCOUNT, 1);
-    luaL_where(L, level);
     LevelRuntime& rt = Access::of(L);
+    Access::hookEvery(rt, 1);
+    luaL_where(L, level);
     lua_pushstring(L, Access::ended(rt) ? "the level has ended" : Access::stopReason(rt));
     lua_concat(L, 2);
     lua_error(L);
@@ -62,7 +65,10 @@ void* levelAlloc(void* ud, void* ptr, size_t osize, size_t nsize) {
 // Charges the instructions run since the last call; stops the run once its budget is spent.
 void budgetHook(lua_State* L, lua_Debug*) {
     LevelRuntime& rt = Access::of(L);
-    if (!Access::ended(rt) && Access::spend(rt, kHookStep) && Access::inTime(rt)) return;
+    if (!Access::ended(rt) && Access::spend(rt, Access::hookStep(rt)) && Access::inTime(rt)) {
+        Access::hookEvery(rt, Access::stepFor(rt));
+        return;
+    }
     stopRun(L, 0);  // where the running function stands, not its caller
 }
 
@@ -299,7 +305,8 @@ std::optional<std::string> LevelRuntime::protectedRun(int (*fn)(lua_State*), voi
     overTime_ = false;
     int top = lua_gettop(L_);
     ++running_;
-    lua_sethook(L_, budgetHook, LUA_MASKCOUNT, kHookStep);
+    hookStep_ = 0;
+    hookEvery(stepFor());
     lua_pushcfunction(L_, fn);
     lua_pushlightuserdata(L_, data);
     int status = lua_pcall(L_, 1, 0, 0);
@@ -312,6 +319,28 @@ std::optional<std::string> LevelRuntime::protectedRun(int (*fn)(lua_State*), voi
     if (status != LUA_OK) err = errorText(L_, -1);
     lua_settop(L_, top);
     return err;
+}
+
+int LevelRuntime::stepFor() const {
+    size_t steps = kStepBytes / std::max<size_t>(budget_->used(), 1);
+    if (steps >= kHookStep) return kHookStep;
+    int step = 1;
+    while (static_cast<size_t>(step) * 2 <= steps) step *= 2;  // a few sizes, so the hook is reset seldom
+    return step;
+}
+
+void LevelRuntime::hookEvery(int step) {
+    if (step == hookStep_ || !L_) return;
+    hookStep_ = step;
+    lua_sethook(L_, budgetHook, LUA_MASKCOUNT, step);
+}
+
+void LevelRuntime::heldMore() {
+    // Lua allows the hook to be set at any point; the steps already run of this one go uncounted.
+    if (running_ > 0 && !ended_) {
+        int step = stepFor();
+        if (step < hookStep_) hookEvery(step);
+    }
 }
 
 bool LevelRuntime::spend(long work) {
@@ -370,7 +399,7 @@ void LevelRuntime::end() {
         if (auto o = f.obj.lock()) o->off(f.type, f.key);
     foreign_.clear();
     intervals_.clear();
-    if (running_ > 0 && L_) lua_sethook(L_, budgetHook, LUA_MASKCOUNT, 1);  // stop at the next step
+    if (running_ > 0) hookEvery(1);  // stop at the next step
 }
 
 void LevelRuntime::trace(const std::string& text) { platform_.log.trace(oneLine(text)); }

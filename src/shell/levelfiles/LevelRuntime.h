@@ -76,6 +76,11 @@ private:
     bool spend(long work);
     // False once the run has taken longer than its wall-clock limit.
     bool inTime();
+    // How many instructions the count hook lets run between its calls, for the memory held now.
+    int stepFor() const;
+    void hookEvery(int step);
+    // The level's memory grew: the hook comes sooner if it now has to.
+    void heldMore();
     const char* stopReason() const;
     // Calls the level's function held at registry `ref`, passing object `arg` (0: none).
     void invoke(int ref, uint64_t arg, bool once);
@@ -97,6 +102,7 @@ private:
     int running_ = 0;
     long runWork_ = 0;  // charged to the run in progress
     long runCap_ = 0;   // what it may take: its own budget or what is left of this second's
+    int hookStep_ = 0;  // instructions between two calls of the count hook
     std::chrono::steady_clock::time_point runStart_;
     bool overTime_ = false;
     int64_t second_ = -1;

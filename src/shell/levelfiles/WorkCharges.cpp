@@ -1,7 +1,9 @@
 // Library calls whose work grows with their arguments are charged for it before they run, so
 // that one call cannot do unbounded work inside the run's budget; and `xpcall`, whose message
 // handler Lua would run where the budget's hook cannot reach it.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "shell/levelfiles/Bindings.h"
 
@@ -9,7 +11,14 @@ namespace shell::levelfiles {
 
 namespace {
 
-enum class Cost { Move, Insert, Remove, Concat, Unpack, Sort, Bytes, Scan, Number };
+enum class Cost { Move, Insert, Remove, Concat, Unpack, Sort, Bytes, Scan, Number, Numerals, Format, ReadFormat };
+
+// Reading a pack format costs about two instructions a character.
+constexpr double kFormatWork = 2;
+// Turning text into a number, or decoding UTF-8, reads it slower than copying.
+constexpr double kDecodedBytesPerWork = 4;
+// Lua compares two strings a stretch between zero bytes at a time, two library calls a stretch.
+constexpr double kStretchWork = 2;
 
 lua_Integer integerAt(lua_State* L, int idx, lua_Integer fallback) {
     int ok = 0;
@@ -20,6 +29,19 @@ lua_Integer integerAt(lua_State* L, int idx, lua_Integer fallback) {
 double lengthOf(lua_State* L, int idx) {
     if (lua_type(L, idx) != LUA_TTABLE) return 0;
     return static_cast<double>(luaL_len(L, idx));  // runs __len, which the hook counts
+}
+
+double textLength(lua_State* L, int idx) {
+    size_t len = 0;
+    if (lua_type(L, idx) == LUA_TSTRING) lua_tolstring(L, idx, &len);
+    return static_cast<double>(len);
+}
+
+// The strings among the arguments from `from` on, each of which the call may turn into a number.
+double numeralsFrom(lua_State* L, int from) {
+    double bytes = 0;
+    for (int i = from, n = lua_gettop(L); i <= n; ++i) bytes += textLength(L, i);
+    return bytes / kDecodedBytesPerWork;
 }
 
 double span(double from, double to) { return to >= from ? to - from + 1 : 0; }
@@ -38,34 +60,97 @@ double costOf(lua_State* L, Cost c) {
             double j = lua_isnoneornil(L, from + 1) ? lengthOf(L, 1) : static_cast<double>(integerAt(L, from + 1, 0));
             return span(i, j);
         }
-        case Cost::Sort: {
+        case Cost::Sort: {  // the comparisons; what each reads is charged as it is made
             double n = lengthOf(L, 1);
             return n * std::log2(n + 2);
         }
         case Cost::Bytes: {  // string.byte(s, i, j)
-            size_t len = 0;
             if (!lua_isstring(L, 1)) return 0;
+            size_t len = 0;
             lua_tolstring(L, 1, &len);
             return std::min(span(static_cast<double>(integerAt(L, 2, 1)), static_cast<double>(integerAt(L, 3, 1))),
                             static_cast<double>(len));
         }
-        case Cost::Scan:  // decoding UTF-8 costs more a byte than copying
-        case Cost::Number: {
-            size_t len = 0;
-            if (lua_type(L, 1) != LUA_TSTRING) return 0;
-            lua_tolstring(L, 1, &len);
-            return static_cast<double>(len) / (c == Cost::Scan ? 4 : 16);
-        }
+        case Cost::Scan: return textLength(L, 1) / kDecodedBytesPerWork;
+        case Cost::Number: return textLength(L, 1) / kDecodedBytesPerWork;
+        case Cost::Numerals: return numeralsFrom(L, 1);  // math.max(...), string.char(...), ...
+        case Cost::Format:                               // string.pack(fmt, ...), string.packsize(fmt)
+            return textLength(L, 1) * kFormatWork + numeralsFrom(L, 2);
+        case Cost::ReadFormat: return textLength(L, 1) * kFormatWork;  // string.unpack(fmt, s, pos)
     }
     return 0;
 }
 
-int chargedCall(lua_State* L) {
-    charge(L, costOf(L, static_cast<Cost>(lua_tointeger(L, lua_upvalueindex(2)))));
+// Where two strings first differ, within their first n bytes.
+size_t firstDifference(const char* a, const char* b, size_t n) {
+    size_t i = 0;
+    while (i + 64 <= n && std::memcmp(a + i, b + i, 64) == 0) i += 64;
+    while (i < n && a[i] == b[i]) ++i;
+    return i;
+}
+
+// Lua's own order of two strings, and what finding it is worth: Lua compares them by strcoll,
+// one stretch between zero bytes at a time.
+int compareStrings(const char* l, size_t ll, const char* r, size_t lr, double* work) {
+    for (;;) {
+        int order = std::strcoll(l, r);
+        if (order != 0) {
+            *work += static_cast<double>(firstDifference(l, r, std::min(ll, lr))) / kBytesPerWork + kStretchWork;
+            return order;
+        }
+        size_t len = std::strlen(l);
+        *work += static_cast<double>(len) / kBytesPerWork + kStretchWork;
+        if (len == lr) return len == ll ? 0 : 1;
+        if (len == ll) return -1;
+        ++len;
+        l += len, ll -= len, r += len, lr -= len;
+    }
+}
+
+// The comparison table.sort makes, charged by what it reads: a long string compared is one
+// instruction of Lua's however long it is. Upvalue 1: the level's own comparison, or nil.
+int chargedLess(lua_State* L) {
+    if (lua_isnil(L, lua_upvalueindex(1))) {
+        if (lua_type(L, 1) == LUA_TSTRING && lua_type(L, 2) == LUA_TSTRING) {
+            size_t la = 0, lb = 0;
+            const char* a = lua_tolstring(L, 1, &la);
+            const char* b = lua_tolstring(L, 2, &lb);
+            double work = 0;
+            bool less = compareStrings(a, la, b, lb, &work) < 0;
+            if (work >= 1) charge(L, work);
+            lua_pushboolean(L, less);
+        } else {
+            lua_pushboolean(L, lua_compare(L, 1, 2, LUA_OPLT));
+        }
+        return 1;
+    }
+    // A library function given as the comparison runs no instruction the hook could count.
+    if (lua_iscfunction(L, lua_upvalueindex(1))) charge(L, (textLength(L, 1) + textLength(L, 2)) / kBytesPerWork);
     lua_pushvalue(L, lua_upvalueindex(1));
     lua_insert(L, 1);
-    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
-    return lua_gettop(L);
+    lua_call(L, 2, 1);
+    return 1;
+}
+
+// Runs the library's own function as this call, so that its errors name it as Lua names it; the
+// work is charged before it, and what string.unpack read after it.
+int chargedCall(lua_State* L) {
+    auto c = static_cast<Cost>(lua_tointeger(L, lua_upvalueindex(2)));
+    charge(L, costOf(L, c));
+    lua_CFunction f = lua_tocfunction(L, lua_upvalueindex(1));
+    if (c == Cost::Sort && lua_gettop(L) >= 1 && (lua_isnoneornil(L, 2) || lua_isfunction(L, 2))) {
+        lua_settop(L, 2);
+        lua_pushcclosure(L, chargedLess, 1);
+    }
+    int results = f(L);
+    if (c == Cost::ReadFormat && results > 0) {
+        // Its last result is where it stopped reading.
+        double len = textLength(L, 2);
+        double pos = static_cast<double>(integerAt(L, 3, 1));
+        double from = pos > 0 ? pos : pos < 0 && -pos <= len ? len + pos + 1 : 1;
+        charge(L, (static_cast<double>(lua_tointeger(L, -1)) - from) / kBytesPerWork);
+    }
+    return results;
 }
 
 void wrap(lua_State* L, const char* table, const char* name, Cost c) {
@@ -91,10 +176,7 @@ int levelRep(lua_State* L) {
         lua_pushliteral(L, "");
         return 1;
     }
-    lua_pushvalue(L, lua_upvalueindex(1));
-    lua_insert(L, 1);
-    lua_call(L, lua_gettop(L) - 1, 1);
-    return 1;
+    return lua_tocfunction(L, lua_upvalueindex(1))(L);
 }
 
 // How often a message handler that errors is given its own error before the call gives up, as
@@ -150,6 +232,11 @@ void openWorkCharges(lua_State* L) {
     wrap(L, LUA_TABLIBNAME, "sort", Cost::Sort);
     for (const char* f : {"len", "offset", "codepoint"}) wrap(L, LUA_UTF8LIBNAME, f, Cost::Scan);
     wrap(L, nullptr, "tonumber", Cost::Number);
+    for (const char* f : {"max", "min"}) wrap(L, LUA_MATHLIBNAME, f, Cost::Numerals);
+    for (const char* f : {"char", "format"}) wrap(L, LUA_STRLIBNAME, f, Cost::Numerals);
+    wrap(L, LUA_UTF8LIBNAME, "char", Cost::Numerals);
+    for (const char* f : {"pack", "packsize"}) wrap(L, LUA_STRLIBNAME, f, Cost::Format);
+    wrap(L, LUA_STRLIBNAME, "unpack", Cost::ReadFormat);
     openPatterns(L);
 }
 
