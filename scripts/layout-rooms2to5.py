@@ -251,10 +251,10 @@ def level2():
     S["l2FarTableDrawer"] = far(2, ["table drawer: locked", "table drawer: open"])
     S["l2Book"] = {"frames": 2, "look": look(420, 240, "book: closed - press to open", fill="#5a3a2a",
                                             outline="#ffffff", size=16,
-                                            captions={2: "book: the table lock reads 13 14 6 23"})}
+                                            captions={2: "book: the table drawer lock reads 13 14 6 23"})}
     S["l2Clue"] = {"frames": 2, "look": look(420, 240, "folded paper - press to unfold", fill="#c8c0a0",
                                             outline="#000000", size=16,
-                                            captions={2: "paper: the number lock reads 3 6 6 6"})}
+                                            captions={2: "paper: the number drawer lock reads 3 6 6 6"})}
     S["l2Panel1"] = {"look": panel_look("item 9: the book"), "children": [
         place("book_mc", symbol="l2Book", x=-210, y=-150), close_btn(1)]}
     S["l2Panel2"] = {"look": panel_look("item 11: the vase"), "children": [
@@ -338,10 +338,10 @@ def level2():
     r.view("s9", "the cupboard lock", [place("lev2_puz2", symbol="lev2_puz2", x=180, y=120)])
     r.view("s10", "the shelf", [place(lk=look(600, 40, "shelf", fill=WOOD), x=200, y=330),
                                 pick(11, "vase", 400, 270, w=200, h=60)])
-    r.view("s11", "the number lock", [place("lev2_puz3", symbol="lev2_puz3", x=180, y=120)])
+    r.view("s11", "the number drawer lock", [place("lev2_puz3", symbol="lev2_puz3", x=180, y=120)])
     r.view("s12", "the table", [place("table_mc", symbol={"children": [holder_as("drw_mc", "l2TableDrawer", "BHFDhgsgbd_2874")]},
                                       x=300, y=120), spot("hits8", "lock of the table drawer", 300, 310, w=240)])
-    r.view("s13", "the table lock", [place("lev2_puz4", symbol="lev2_puz4", x=180, y=120)])
+    r.view("s13", "the table drawer lock", [place("lev2_puz4", symbol="lev2_puz4", x=180, y=120)])
     r.view("s14", "the poster", [note("poster: the small drawer lock reads 1 4 3 5 2")])
     r.view("s15", "the small drawer lock", [place("lev2_puz5", symbol="lev2_puz5", x=180, y=120)])
     r.view("s16", "the key cabinet", [
@@ -404,13 +404,13 @@ def level3():
     S["l3FarTop"] = far(7, ["top drawer: stuck"] + ["top drawer"] * 5 + ["top drawer: open"])
     S["l3Book"] = {"frames": 2, "look": look(420, 240, "book: closed - press to open", fill="#5a3a2a",
                                             outline="#ffffff", size=16,
-                                            captions={2: "book: the 2nd number lock reads 5 7 10 10"})}
+                                            captions={2: "book: the 2nd number drawer lock reads 5 7 10 10"})}
     def note_in_panel(text):
         return place(lk=look(560, 120, text, fill="#c8c0a0", outline="#000000", size=15), x=-280, y=-60)
     S["l3Panel1"] = {"look": panel_look("item 7: the book"), "children": [
         place("book_mc", symbol="l3Book", x=-210, y=-150), close_btn(1)]}
     S["l3Panel2"] = {"look": panel_look("item 5: a card"), "children": [
-        note_in_panel("card: the letter lock reads 15 17 19 6 4 21 10"), close_btn(2)]}
+        note_in_panel("card: the letter drawer lock reads 15 17 19 6 4 21 10"), close_btn(2)]}
     S["l3Panel3"] = {"look": panel_look("item 8: the lamp chart"), "children": [
         note_in_panel("lamps: 1, then 2 and 3, 4, 5 or 6, 7, 8, 9, 10 or 11, 12, the other of 5 and 6, "
                       "13, 14, 15, the other of 10 and 11"), close_btn(3)]}
@@ -467,17 +467,17 @@ def level3():
         return [place("table", symbol={"children": [holder_as(name, sym, cls)]}, x=300, y=120),
                 spot(hits, lock, 300, 310, w=240)]
 
-    r.view("s1", "a note", [note("note: the number lock reads 5 4 3 6")])
+    r.view("s1", "a note", [note("note: the number drawer lock reads 5 4 3 6")])
     r.view("s2", "the table's number drawer", table_view("num_drw", "l3NumberDrawer", "jhger_1664", "hits1", "lock of the drawer"))
-    r.view("s3", "the number lock", [place("lev3_puz1", symbol="lev3_puz1", x=180, y=120)])
+    r.view("s3", "the number drawer lock", [place("lev3_puz1", symbol="lev3_puz1", x=180, y=120)])
     r.view("s4", "the small chest", [place("drw_mc", symbol="jytuyt_2533", x=300, y=140)])
     r.view("s5", "the table's letter drawer", table_view("let_drw", "l3LetterDrawer", "jyujtr_2812", "hits2", "lock of the drawer"))
-    r.view("s6", "the letter lock", [place("lev3_puz2", symbol="lev3_puz2", x=180, y=120)])
+    r.view("s6", "the letter drawer lock", [place("lev3_puz2", symbol="lev3_puz2", x=180, y=120)])
     r.view("s7", "the key drawer", [place("key_drw", symbol="_uyky_2815", x=300, y=140)])
     r.view("s8", "the 2nd table's drawer", [
         place("table_mc", symbol={"children": [holder_as("num_drw", "l3SecondDrawer", "BHFDhgsgbd_2874")]}, x=300, y=120),
         spot("hits3", "lock of the drawer", 300, 310, w=240)])
-    r.view("s9", "the 2nd number lock", [place("lev3_puz3", symbol="lev3_puz3", x=180, y=120)])
+    r.view("s9", "the 2nd number drawer lock", [place("lev3_puz3", symbol="lev3_puz3", x=180, y=120)])
     r.view("s10", "the 2nd table's top drawer", [
         place("table_mc", symbol={"children": [place("top_drw", symbol="lukuylk_2460")]}, x=300, y=140)])
     r.view("s11", "the table's door", [

@@ -168,11 +168,19 @@ std::set<std::string> Readable::faults(plat::Stage& stage, plat::DisplayObject& 
         if (t.w > t.box.w - (outlined ? 6 : 0) + 0.5 ||
             (t.centred ? t.h > t.box.h - (outlined ? 4 : 0) + 0.5 : t.y + t.h > t.box.y + t.box.h + 0.5))
             out.insert(what + " past its box");
+        // The outline of a clip it lies in runs against it.
+        for (std::size_t j = 0; j < i; ++j) {
+            const Shown& p = shown[j];
+            const plat::Look& look = p.object->look();
+            if (!within(s.object, p.object) || !look.hasBox() || !look.outline) continue;
+            plat::Rect b = onStage(p.toStage, p.object->ownBounds());
+            if (overlap(t.drawn, b) && !inside(t.drawn, plat::Rect::of(b.x + 3, b.y + 2, b.w - 6, b.h - 4)))
+                out.insert(what + " on the outline of " + pathFrom(root, *p.object));
+        }
         // A clip drawn later over the text: a box that covers part of it or draws its outline
         // through it, a text of its own over it, or a clip taking presses that covers part of it
         // (one that frames it whole, see-through, is the place the text names). The text's own
         // clip and the clips it lies in are what it names.
-        std::vector<const plat::DisplayObject*> pressables;
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
             const Shown& p = shown[j];
             if (within(s.object, p.object) || p.alpha <= 0 || !p.object->look().hasBox()) continue;
