@@ -61,6 +61,10 @@ TEST_P(HostileLevel, StopsWithinItsBudgetAndTheGameGoesOn) {
     double seconds = static_cast<double>(h.waitMs) / 1000.0;
     double bound = static_cast<double>(kPerRun) * 1.1 + static_cast<double>(Limits{}.perSecond) * (seconds + 1);
     EXPECT_LE(static_cast<double>(rt->workDone()), bound) << h.what;
+    // And what it traced stays within a second's share for every second it ran.
+    std::size_t traced = 0;
+    for (auto& t : traces()) traced += t.size();
+    EXPECT_LE(traced, shell::levelfiles::kTraceBytesPerSecond * static_cast<std::size_t>(seconds + 2)) << h.what;
     ASSERT_FALSE(load("shell.incFunc()").has_value());
     EXPECT_EQ(shell.calls.back(), "incFunc()");
 }
@@ -126,6 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"an 8 MB numeral as a loop's limit", kNumeral + "while true do for i = 1, s do break end end", kTooLong,
                 0, 100},
         Hostile{"math.abs of an 8 MB numeral", kNumeral + "while true do local n = math.abs(s) end", kTooLong, 0, 100},
+        Hostile{"tracing a 10 MB string, then every millisecond",
+                kLong + "every(1, function() trace(s) end) while true do trace(s) end", "instruction budget", 3000},
+        Hostile{"tracing short lines without end", "while true do trace('x') end", "instruction budget"},
+        Hostile{"tracing a long error every millisecond", kLong + "every(1, function() error(s) end)", "", 3000},
         Hostile{"repeating an empty text", "local s = string.rep('', 1 << 62) assert(s == '')", ""},
         Hostile{"a million shell operations", "for i = 1, 1e6 do shell.incFunc() end", "instruction budget"},
         Hostile{"every run just under its budget, every millisecond",
@@ -191,6 +199,7 @@ TEST_F(LevelTest, LibraryCallsAreChargedForWhatTheyRead) {
         {"tonumber of a long numeral", "s = string.rep(' ', 64 << 10) .. '1'", "tonumber(s)", k64 / 4},
         {"math.max of long numerals", "s = string.rep(' ', 64 << 10) .. '1'", "math.max(s, s, s)", 3 * k64 / 4},
         {"string.char of long numerals", "s = string.rep(' ', 64 << 10) .. '65'", "string.char(s, s)", 2 * k64 / 4},
+        {"trace of a long text", "s = string.rep('x', 64 << 10)", "trace(s)", (16 << 10) / 4.0},
         {"string.format of long numerals", "s = string.rep(' ', 64 << 10) .. '1'", "string.format('%d', s)", k64 / 4},
     };
     for (const auto& c : cases) {
@@ -271,6 +280,42 @@ TEST_F(LevelTest, RefusesWhatTheFormatDoesNotAllow) {
             EXPECT_FALSE(err.has_value()) << *err;
         }
     }
+}
+
+TEST_F(LevelTest, ATraceLineIsCutAtTheCap) {
+    const std::string e = "\xC3\xA9";
+    std::string atCap, cut;
+    for (int i = 0; i < 4096; ++i) atCap += e;
+    ASSERT_FALSE(load("local e = '\\195\\169' trace(e:rep(4096)) trace(e:rep(4097)) trace(('x'):rep(10 << 20)) "
+                      "trace(('\\255'):rep(5000))")
+                     .has_value());
+    auto t = traces();
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[0], atCap);
+    EXPECT_EQ(t[1], atCap + " [cut at 4096 characters]");
+    EXPECT_EQ(t[2], std::string(4096, 'x') + " [cut at 4096 characters]");
+    std::string bad;
+    for (int i = 0; i < 4096; ++i) bad += "\xEF\xBF\xBD";
+    EXPECT_EQ(t[3], bad + " [cut at 4096 characters]");
+}
+
+TEST_F(LevelTest, WhatALevelTracesInASecondIsCapped) {
+    // 1,000 characters a line: the second's share holds some tens of them.
+    ASSERT_FALSE(load("for i = 1, 100 do trace(('x'):rep(1000)) end").has_value());
+    auto first = traces();
+    EXPECT_GT(first.size(), 10u);
+    EXPECT_LT(first.size(), 100u);
+    wait(1000);
+    ASSERT_FALSE(rt->run("trace('next second')").has_value());
+    auto t = traces();
+    ASSERT_EQ(t.size(), first.size() + 2);
+    EXPECT_EQ(t[first.size()],
+              "level 15: " + std::to_string(100 - first.size()) + " trace lines dropped: more than a second's share");
+    EXPECT_EQ(t.back(), "next second");
+    // Said once: the next second dropped nothing.
+    wait(1000);
+    ASSERT_FALSE(rt->run("trace('and the next')").has_value());
+    EXPECT_EQ(traces().size(), first.size() + 3);
 }
 
 TEST_F(LevelTest, TraceEscapesControlsAndReplacesBadBytes) {

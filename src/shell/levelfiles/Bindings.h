@@ -30,7 +30,7 @@ struct LevelRuntime::Access {
     static std::weak_ptr<LevelRuntime> weak(LevelRuntime& r) { return r.weak_from_this(); }
     static bool ended(LevelRuntime& r) { return r.ended_; }
     static void invoke(LevelRuntime& r, int ref, uint64_t arg, bool once) { r.invoke(ref, arg, once); }
-    static void trace(LevelRuntime& r, const std::string& t) { r.trace(t); }
+    static void trace(LevelRuntime& r, std::string_view t) { r.trace(t); }
     static uint64_t idFor(LevelRuntime& r, const plat::ObjectPtr& o) { return r.idFor(o); }
     static plat::ObjectPtr objectOf(LevelRuntime& r, uint64_t id) { return r.objectOf(id); }
     static bool owns(LevelRuntime& r, plat::DisplayObject* o) { return r.owns(o); }

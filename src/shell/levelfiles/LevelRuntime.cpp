@@ -174,13 +174,15 @@ int callRef(lua_State* L) {
     return 0;
 }
 
+std::string capped(std::string_view text);
+
 // The error value as text, without asking Lua for anything that could fail.
 std::string errorText(lua_State* L, int idx) {
     switch (lua_type(L, idx)) {
-        case LUA_TSTRING: {
+        case LUA_TSTRING: {  // the level's own text, which goes to a trace line
             size_t n = 0;
             const char* s = lua_tolstring(L, idx, &n);
-            return std::string(s, n);
+            return capped(std::string_view(s, n));
         }
         case LUA_TNUMBER:
             if (lua_isinteger(L, idx)) return std::to_string(lua_tointeger(L, idx));
@@ -190,7 +192,7 @@ std::string errorText(lua_State* L, int idx) {
 }
 
 // The length of the valid UTF-8 sequence at s[i], or 0 when the byte there starts none.
-size_t utf8Sequence(const std::string& s, size_t i, uint32_t* cp) {
+size_t utf8Sequence(std::string_view s, size_t i, uint32_t* cp) {
     auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
     unsigned char b = byte(i);
     size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
@@ -208,7 +210,7 @@ size_t utf8Sequence(const std::string& s, size_t i, uint32_t* cp) {
 
 // One trace line per call, and nothing in it that a terminal acts on: control characters are
 // written as escapes and invalid bytes as the replacement character.
-std::string oneLine(const std::string& text) {
+std::string oneLine(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
@@ -235,6 +237,19 @@ std::string oneLine(const std::string& text) {
         i += len;
     }
     return out;
+}
+
+// A level's text, cut at the cap, with a mark when it was cut: a character is a UTF-8 sequence,
+// or a byte that starts none.
+std::string capped(std::string_view text) {
+    size_t at = 0;
+    for (size_t chars = 0; at < text.size() && chars < kTraceChars; ++chars) {
+        uint32_t cp = 0;
+        size_t len = utf8Sequence(text, at, &cp);
+        at += len ? len : 1;
+    }
+    if (at == text.size()) return std::string(text);
+    return std::string(text.substr(0, at)) + " [cut at " + std::to_string(kTraceChars) + " characters]";
 }
 
 constexpr size_t kLevelRootCost = sizeof(LevelBox) + 256;
@@ -293,7 +308,23 @@ bool LevelRuntime::heldThisSecond() {
         secondWork_ = 0;
         heldTraced_ = false;
     }
+    newTraceSecond();
     return secondWork_ >= limits_.perSecond;
+}
+
+void LevelRuntime::newTraceSecond() {
+    int64_t second = platform_.clock.now() / 1000;
+    if (second == traceSecond_) return;
+    traceSecond_ = second;
+    traceBytes_ = 0;
+    reportDropped();
+}
+
+void LevelRuntime::reportDropped() {
+    if (dropped_ == 0) return;
+    platform_.log.trace("level " + std::to_string(level_) + ": " + std::to_string(dropped_) +
+                        " trace lines dropped: more than a second's share");
+    dropped_ = 0;
 }
 
 std::optional<std::string> LevelRuntime::protectedRun(int (*fn)(lua_State*), void* data) {
@@ -399,10 +430,21 @@ void LevelRuntime::end() {
         if (auto o = f.obj.lock()) o->off(f.type, f.key);
     foreign_.clear();
     intervals_.clear();
+    reportDropped();
     if (running_ > 0) hookEvery(1);  // stop at the next step
 }
 
-void LevelRuntime::trace(const std::string& text) { platform_.log.trace(oneLine(text)); }
+void LevelRuntime::trace(std::string_view text) {
+    newTraceSecond();
+    size_t cost = std::min(text.size(), 4 * kTraceChars) + kTraceLineBytes;
+    if (dropped_ > 0 || traceBytes_ + cost > kTraceBytesPerSecond) {
+        ++dropped_;
+        return;
+    }
+    std::string line = oneLine(capped(text));
+    traceBytes_ += line.size() + kTraceLineBytes;
+    platform_.log.trace(line);
+}
 
 uint64_t LevelRuntime::idFor(const plat::ObjectPtr& obj) {
     if (auto it = idOf_.find(obj.get()); it != idOf_.end() && objects_[it->second].lock() == obj) return it->second;

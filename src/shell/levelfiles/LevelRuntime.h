@@ -20,6 +20,12 @@ namespace shell::levelfiles {
 
 // Work is counted in Lua instructions; a library call or a shell operation is charged what its
 // work is worth in them.
+// A trace line is cut at this many characters.
+constexpr std::size_t kTraceChars = 4096;
+// What a level may trace in one second of virtual time; each line counts its bytes and this.
+constexpr std::size_t kTraceBytesPerSecond = 64u << 10;
+constexpr std::size_t kTraceLineBytes = 16;
+
 struct Limits {
     long instructions = 10'000'000;       // per run: the chunk, one handler, one delay
     long perSecond = 20'000'000;          // all of the level's runs within one second of virtual time
@@ -84,7 +90,11 @@ private:
     const char* stopReason() const;
     // Calls the level's function held at registry `ref`, passing object `arg` (0: none).
     void invoke(int ref, uint64_t arg, bool once);
-    void trace(const std::string& text);
+    // Writes a trace line of the level's, cut at the cap, unless this second's share is spent.
+    void trace(std::string_view text);
+    // At a new second of virtual time, says how many lines the last one dropped.
+    void newTraceSecond();
+    void reportDropped();
     // The id a display object has in this level, given on first sight.
     uint64_t idFor(const plat::ObjectPtr& obj);
     plat::ObjectPtr objectOf(uint64_t id) const;
@@ -108,6 +118,9 @@ private:
     int64_t second_ = -1;
     long secondWork_ = 0;
     bool heldTraced_ = false;
+    int64_t traceSecond_ = -1;
+    size_t traceBytes_ = 0;  // what the level traced in this second
+    uint64_t dropped_ = 0;   // lines it could not trace in it
     uint64_t workDone_ = 0;
     std::vector<int> intervals_;  // the level's own repeating calls
     struct Foreign {

@@ -71,11 +71,16 @@ int levelStop(lua_State* L) {
     return 0;
 }
 
+// What writing a trace line costs, besides its bytes.
+constexpr double kTraceWork = 100;
+
 int levelTrace(lua_State* L) {
     checkRunning(L);
     size_t n = 0;
     const char* text = luaL_tolstring(L, 1, &n);
-    guard(L, [&](LevelRuntime& rt) { Access::trace(rt, std::string(text, n)); });
+    // Charged by what is read of it: no more than the characters a line keeps.
+    charge(L, kTraceWork + static_cast<double>(std::min(n, 4 * kTraceChars)) / 4);
+    guard(L, [&](LevelRuntime& rt) { Access::trace(rt, std::string_view(text, n)); });
     return 0;
 }
 
