@@ -9,6 +9,7 @@ banner (x 480-800, y 670-720); a pressable look fills its own box."""
 
 import json
 import os
+import re
 import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "layout")
@@ -97,8 +98,23 @@ def pick(item, what, x=0, y=0, w=None, h=50, frames=None, prefix="object", named
 
 
 def far_pick(item, frames=None):
-    """The item as a wide view shows it inside a far picture: nothing to press."""
+    """The item as a wide view shows it inside a far picture: nothing to press. named_far_items()
+    names it as the strip does."""
     return place(f"object{item}", lk="farPick", y=36, frames=frames, caption=f"item {item} inside")
+
+
+def named_far_items(tree, names):
+    """The far pictures' items named as the strip's icons name them."""
+    if isinstance(tree, dict):
+        m = re.fullmatch(r"item (\d+) inside", tree.get("caption", ""))
+        if m:
+            tree["caption"] = f"{m.group(1)}: {names[int(m.group(1)) - 1]}"
+        for v in tree.values():
+            named_far_items(v, names)
+    elif isinstance(tree, list):
+        for v in tree:
+            named_far_items(v, names)
+    return tree
 
 
 def container(frames, states, w=240, h=170, fill=WOOD, children=None, open_from=2):
@@ -357,7 +373,7 @@ def level2():
     r.room_wide([("panel1_mc", "l2Panel1"), ("panel2_mc", "l2Panel2"), ("panel3_mc", "l2Panel3"),
                  ("panel4_mc", "l2Panel4")], icons)
     S["level2"] = r.symbol()
-    return S
+    return named_far_items(S, names)
 
 
 # ---------------------------------------------------------------- level 3
@@ -493,7 +509,7 @@ def level3():
     r.room_wide([("panel1_mc", "l3Panel1"), ("panel2_mc", "l3Panel2"), ("panel3_mc", "l3Panel3"),
                  ("panel4_mc", "l3Panel4"), ("panel5_mc", "l3Panel5")], icons)
     S["level3"] = r.symbol()
-    return S
+    return named_far_items(S, names)
 
 
 # ---------------------------------------------------------------- level 4
@@ -672,7 +688,7 @@ def level4():
                                                      size=28), x=200, y=200)])
     r.room_wide([], icons)
     S["level4"] = r.symbol()
-    return S
+    return named_far_items(S, names)
 
 
 # ---------------------------------------------------------------- level 5
@@ -867,7 +883,7 @@ def level5():
                                                      size=28), x=200, y=200)])
     r.room_wide([("panel1_mc", "l5Panel1")], icons)
     S["level5"] = r.symbol()
-    return S
+    return named_far_items(S, names)
 
 
 def shared():
