@@ -45,7 +45,9 @@ Mainclass::Mainclass(plat::Platform& platform) : plat::Timeline(platform), scope
     download_ = std::make_unique<LevelDownload>(*this);
 
     sharedObj_ = platform.openStore("Lumbrik");
-    sharedObj_->keepFirst(isProgressKey);
+    // Only a number is a score or a count: anything else under such a key goes with the rest.
+    sharedObj_->keepFirst(
+        [](const std::string& k, const nlohmann::json& v) { return v.is_number() && isProgressKey(k); });
     loadProgress(*sharedObj_, progress());
 }
 

@@ -242,7 +242,7 @@ void fill(SaveStore& s, int n) {
     }
 }
 
-bool isOwn(const std::string& k) { return k == "selectCnt" || k.rfind("gameScore", 0) == 0; }
+bool isOwn(const std::string& k, const nlohmann::json&) { return k == "selectCnt" || k.rfind("gameScore", 0) == 0; }
 
 TEST_F(StoreTest, AFlushNearTheCapWritesWhatTheNextStartReadsWhole) {
     // 270,000 small entries: 5.1 MB one a line, 4.05 MB (under the cap) without space.
@@ -284,7 +284,7 @@ TEST_F(StoreTest, AStorePastTheCapKeepsItsOwnEntriesFirst) {
     EXPECT_TRUE(back.has("k0000000"));  // the others as far as they fit
     auto traces = lc.linesWith("trace store Lumbrik:");
     ASSERT_EQ(traces.size(), 1u);
-    EXPECT_NE(traces[0].find("1 entries left out to stay within the 4194304-byte cap"), std::string::npos) << traces[0];
+    EXPECT_NE(traces[0].find("1 entry left out to stay within the 4194304-byte cap"), std::string::npos) << traces[0];
     // The entry left out had its only copy in the old file: that file is kept as it was.
     EXPECT_NE(traces[0].find("kept aside as Lumbrik.json.trimmed-1"), std::string::npos) << traces[0];
     EXPECT_TRUE(readFile(tmp.path() / "Lumbrik.json.trimmed-1") == before);
@@ -293,7 +293,7 @@ TEST_F(StoreTest, AStorePastTheCapKeepsItsOwnEntriesFirst) {
     lc.lines.clear();
     s.set("zzz", std::string(60000, 'z'));
     ASSERT_TRUE(s.flush());
-    EXPECT_EQ(lc.linesWith("entries left out").size(), 1u);
+    EXPECT_EQ(lc.linesWith("left out to stay within").size(), 1u);
     EXPECT_EQ(lc.linesWith("kept aside").size(), 0u);
     EXPECT_FALSE(open().has("zzz"));
     EXPECT_EQ(fileNames(tmp.path()), (std::vector<std::string>{"Lumbrik.json", "Lumbrik.json.trimmed-1"}));

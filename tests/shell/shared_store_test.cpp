@@ -109,6 +109,33 @@ TEST(StoreAtTheCap, AnEscapeWritesWhatTheNextStartReadsWhole) {
     }
 }
 
+// Past the cap, the game's own numbers go first; a text under one of its keys is no score and
+// goes with the rest, and the file it had its only copy in is kept.
+TEST(StoreAtTheCap, AnEscapeKeepsTheGamesNumbersFirst) {
+    StoreDir dir;
+    const std::string text = "{\"gameScore5\":\"" + std::string(kCap - 40, '9') + "\",\"selectCnt\":19.0}";
+    ASSERT_LE(text.size(), kCap);
+    dir.write(text);
+    {
+        ShellFixture f(dir);
+        f.toTitle();
+        escapeLevel(f, 3);
+        EXPECT_TRUE(f.logged("flush failed").empty());
+        // Each flush says what it left out; the old file is kept once.
+        auto traces = f.logged("trace store Lumbrik:");
+        EXPECT_EQ(traces.size(), f.logged("store flush Lumbrik").size());
+        for (auto& t : traces) EXPECT_NE(t.find("1 entry left out"), std::string::npos) << t;
+        EXPECT_EQ(f.logged("kept aside as Lumbrik.json.trimmed-1").size(), 1u);
+    }
+    ShellFixture again(dir);
+    again.toTitle();
+    EXPECT_TRUE(again.logged("trace store").empty());
+    EXPECT_GT(again.shell().gameScore[3], 0);
+    EXPECT_EQ(again.shell().selectCnt, 19.0);
+    EXPECT_FALSE(again.shell().sharedObj().has("gameScore5"));
+    EXPECT_TRUE(slurp(dir.path() / "Lumbrik.json.trimmed-1") == text);
+}
+
 // The first game holds the store folder as the game binary does for its whole run; a second
 // game started meanwhile leaves, and the first one's flushes are what the store holds.
 TEST(OneGamePerStore, ASecondGameLeavesAndWritesNothing) {

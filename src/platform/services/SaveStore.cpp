@@ -161,7 +161,7 @@ bool SaveStore::flush() {
     if (text.size() > kMaxStoreBytes) {
         // The game's own entries first, then the others in key order while they fit.
         std::vector<const Entry*> first, rest;
-        for (const Entry* e : kept) (first_ && first_(e->first) ? first : rest).push_back(e);
+        for (const Entry* e : kept) (first_ && first_(e->first, e->second) ? first : rest).push_back(e);
         kept.clear();
         std::size_t size = 2;  // the braces
         auto add = [&](const Entry* e) {
@@ -209,9 +209,11 @@ bool SaveStore::flush() {
     }
     onDisk_.clear();
     for (const Entry* e : kept) onDisk_.insert(e->first);
-    if (!leftOut.empty())
-        log_.trace("store " + name_ + ": " + std::to_string(leftOut.size()) + " entries left out to stay within the " +
-                   cap + keptAside);
+    if (!leftOut.empty()) {
+        const std::size_t n = leftOut.size();
+        log_.trace("store " + name_ + ": " + std::to_string(n) + (n == 1 ? " entry" : " entries") +
+                   " left out to stay within the " + cap + keptAside);
+    }
     log_.write("store", "flush " + name_);
     return true;
 }

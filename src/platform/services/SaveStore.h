@@ -33,7 +33,8 @@ public:
     // even the entries kept first fit what the reader takes.
     bool flush();
     // The entries a flush keeps before any other when the store would pass the reader's cap.
-    void keepFirst(std::function<bool(const std::string& key)> first) { first_ = std::move(first); }
+    using EntryTest = std::function<bool(const std::string& key, const nlohmann::json& value)>;
+    void keepFirst(EntryTest first) { first_ = std::move(first); }
     // Reads the file again, dropping unflushed changes.
     void reload();
 
@@ -46,7 +47,7 @@ private:
     std::filesystem::path file_;
     EventLog& log_;
     std::map<std::string, nlohmann::json> data_;
-    std::function<bool(const std::string&)> first_;
+    EntryTest first_;
     // The keys the file on disk holds, as last read or written: an entry a flush leaves out
     // that is among them still has its only copy there.
     std::set<std::string> onDisk_;
