@@ -134,6 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
                 kLong + "every(1, function() trace(s) end) while true do trace(s) end", "instruction budget", 3000},
         Hostile{"tracing short lines without end", "while true do trace('x') end", "instruction budget"},
         Hostile{"tracing a long error every millisecond", kLong + "every(1, function() error(s) end)", "", 3000},
+        Hostile{"100,000 every(1) timers", "for i = 1, 100000 do every(1, function() end) end",
+                "at most 1000 delays and repeating calls"},
+        Hostile{"as many every(1) timers as a level may have, for 3 s",
+                "for i = 1, 100000 do pcall(every, 1, function() end) end", "", 3000},
+        Hostile{"as many after(0) delays as a level may have, each setting another",
+                "local function again() after(0, again) end for i = 1, 100000 do pcall(after, 0, again) end", "", 3000},
         Hostile{"repeating an empty text", "local s = string.rep('', 1 << 62) assert(s == '')", ""},
         Hostile{"a million shell operations", "for i = 1, 1e6 do shell.incFunc() end", "instruction budget"},
         Hostile{"every run just under its budget, every millisecond",
@@ -231,6 +237,46 @@ TEST_F(LevelTest, RunsThatSpendTheirSecondAreHeldUntilTheNext) {
     for (auto& t : traces()) held += t.find("runs held for the rest of this second") != std::string::npos;
     EXPECT_EQ(held, 1);
     EXPECT_FALSE(rt->ended());
+}
+
+TEST_F(LevelTest, TimersWaitForTheNextSecondWhileItsBudgetIsSpent) {
+    ASSERT_FALSE(load(R"(
+        every(1, function() local n = 0 for i = 1, 3000000 do n = n + i end end)
+        after(300, function() trace("after") end)
+        every(250, function() trace("every") end)
+    )")
+                     .has_value());
+    wait(999);
+    for (auto& t : traces()) EXPECT_EQ(t.find("after"), std::string::npos) << t;
+    wait(1);
+    // Neither lost nor fired while held: each fires once, as the next second begins.
+    std::vector<std::string> fired;
+    for (auto& l : lines)
+        if (l.find(" trace after") != std::string::npos || l.find(" trace every") != std::string::npos)
+            fired.push_back(l);
+    EXPECT_EQ(fired, (std::vector<std::string>{"t=1000 trace every", "t=1000 trace after"}));
+}
+
+TEST_F(LevelTest, EveryFiringIsChargedAndTimersAreBounded) {
+    ASSERT_FALSE(load(R"(
+        n = 0
+        for i = 1, 1000 do every(1, function() n = n + 1 end) end
+        local ok, err = pcall(every, 1, function() end)
+        trace(err)
+        ok, err = pcall(after, 1, function() end)
+        trace(err)
+    )")
+                     .has_value());
+    EXPECT_EQ(traces(), (std::vector<std::string>{"a level may have at most 1000 delays and repeating calls",
+                                                  "a level may have at most 1000 delays and repeating calls"}));
+    wait(3000);
+    // A firing costs at least 250 instructions' worth, whatever its function does.
+    ASSERT_FALSE(rt->run("trace(n)").has_value());
+    long fired = std::stol(traces().back());
+    EXPECT_GT(fired, 0);
+    EXPECT_LE(fired, 3 * Limits{}.perSecond / 250);
+    // A stopped one leaves room for another.
+    ASSERT_FALSE(rt->run("stop(1) every(1, function() end)").has_value());
 }
 
 TEST_F(LevelTest, ListenersOfOneObjectRunInTheOrderTheyWereAdded) {

@@ -34,7 +34,8 @@ struct LevelRuntime::Access {
     static uint64_t idFor(LevelRuntime& r, const plat::ObjectPtr& o) { return r.idFor(o); }
     static plat::ObjectPtr objectOf(LevelRuntime& r, uint64_t id) { return r.objectOf(id); }
     static bool owns(LevelRuntime& r, plat::DisplayObject* o) { return r.owns(o); }
-    static std::vector<int>& intervals(LevelRuntime& r) { return r.intervals_; }
+    static int addTimer(LevelRuntime& r, int ref, int64_t ms, bool repeat) { return r.addTimer(ref, ms, repeat); }
+    static int stopTimer(LevelRuntime& r, int handle) { return r.stopTimer(handle); }
     static bool spend(LevelRuntime& r, long work) { return r.spend(work); }
     static bool inTime(LevelRuntime& r) { return r.inTime(); }
     static int hookStep(LevelRuntime& r) { return r.hookStep_; }

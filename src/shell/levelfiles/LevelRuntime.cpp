@@ -23,6 +23,10 @@ constexpr int kHookStep = 1000;
 constexpr size_t kStepBytes = 32u << 20;
 // What starting a run costs, whatever it does.
 constexpr long kRunWork = 100;
+// What a timer's firing costs besides its run: the clock's books and the call.
+constexpr long kFireWork = 200;
+// What one waiting delay or repeating call costs the level.
+constexpr size_t kTimerCost = 256;
 
 // Every byte of the state goes through the level's budget; past the cap Lua sees an
 // allocation failure and raises its own memory error. Bytes made are work too: a library
@@ -422,6 +426,90 @@ void LevelRuntime::invoke(int ref, uint64_t arg, bool once) {
     if (err && !ended_) trace("level " + std::to_string(level_) + ": " + *err);
 }
 
+int LevelRuntime::addTimer(int ref, int64_t ms, bool repeat) {
+    if (timers_.size() >= kMaxTimers)
+        throw Refusal("a level may have at most " + std::to_string(kMaxTimers) + " delays and repeating calls");
+    auto charge = std::make_unique<Charge>(budget_);
+    if (!charge->resize(kTimerCost)) throw Refusal("not enough memory");
+    int handle = ++lastTimer_;
+    Timer& t = timers_[handle];
+    t.ref = ref;
+    t.period = repeat ? std::max<int64_t>(ms, 1) : 0;
+    t.charge = std::move(charge);
+    arm(handle, t, ms);
+    return handle;
+}
+
+int LevelRuntime::stopTimer(int handle) {
+    auto it = timers_.find(handle);
+    if (it == timers_.end() || it->second.period == 0) return LUA_NOREF;
+    int ref = it->second.ref;
+    platform_.clock.cancel(it->second.delay);
+    timers_.erase(it);
+    return ref;
+}
+
+void LevelRuntime::arm(int handle, Timer& t, int64_t ms) {
+    t.due = platform_.clock.now() + ms;
+    t.order = ++timerOrder_;
+    t.delay = 0;
+    if (parked_) return;  // it waits with the others
+    std::weak_ptr<LevelRuntime> weak = weak_from_this();
+    t.delay = platform_.clock.after(scope_, ms, [weak, handle] {
+        if (auto r = weak.lock()) r->fire(handle);
+    });
+}
+
+void LevelRuntime::fire(int handle) {
+    auto it = timers_.find(handle);
+    if (it == timers_.end() || ended_ || !L_ || running_ > 0) return;
+    if (heldThisSecond()) {
+        // The firing waits for the next second with the level's other timers.
+        park();
+        return;
+    }
+    int ref = it->second.ref;
+    bool once = it->second.period == 0;
+    if (once)
+        timers_.erase(it);
+    else
+        arm(handle, it->second, it->second.period);  // set before the call, which may stop it
+    secondWork_ += kFireWork;
+    workDone_ += kFireWork;
+    invoke(ref, 0, once);
+}
+
+void LevelRuntime::park() {
+    if (parked_) return;
+    parked_ = true;
+    for (auto& [handle, t] : timers_) platform_.clock.cancel(t.delay);
+    if (!heldTraced_)
+        trace("level " + std::to_string(level_) + ": runs held for the rest of this second: work budget spent");
+    heldTraced_ = true;
+    std::weak_ptr<LevelRuntime> weak = weak_from_this();
+    platform_.clock.after(scope_, (second_ + 1) * 1000 - platform_.clock.now(), [weak] {
+        if (auto r = weak.lock()) r->resume();
+    });
+}
+
+void LevelRuntime::resume() {
+    if (!parked_ || ended_) return;
+    parked_ = false;
+    // Back on the clock in the order they fall due; those overdue fire now.
+    std::vector<std::pair<std::pair<int64_t, uint64_t>, int>> order;
+    for (auto& [handle, t] : timers_) order.push_back({{t.due, t.order}, handle});
+    std::sort(order.begin(), order.end());
+    int64_t now = platform_.clock.now();
+    for (auto& [when, handle] : order) {
+        Timer& t = timers_[handle];
+        int64_t due = t.due;
+        uint64_t placed = t.order;
+        arm(handle, t, std::max<int64_t>(due - now, 0));
+        t.due = due;
+        t.order = placed;
+    }
+}
+
 void LevelRuntime::end() {
     if (ended_) return;
     ended_ = true;
@@ -429,7 +517,7 @@ void LevelRuntime::end() {
     for (auto& f : foreign_)
         if (auto o = f.obj.lock()) o->off(f.type, f.key);
     foreign_.clear();
-    intervals_.clear();
+    timers_.clear();
     reportDropped();
     if (running_ > 0) hookEvery(1);  // stop at the next step
 }

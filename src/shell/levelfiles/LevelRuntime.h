@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@ namespace shell::levelfiles {
 
 // Work is counted in Lua instructions; a library call or a shell operation is charged what its
 // work is worth in them.
+// How many delays and repeating calls a level may have waiting at once.
+constexpr std::size_t kMaxTimers = 1000;
+
 // A trace line is cut at this many characters.
 constexpr std::size_t kTraceChars = 4096;
 // What a level may trace in one second of virtual time; each line counts its bytes and this.
@@ -90,6 +94,17 @@ private:
     const char* stopReason() const;
     // Calls the level's function held at registry `ref`, passing object `arg` (0: none).
     void invoke(int ref, uint64_t arg, bool once);
+    // A new timer calling the function at `ref` after `ms`, once or every `ms`: its handle.
+    // Throws Refusal when the level has as many as it may, or no memory for one more.
+    int addTimer(int ref, int64_t ms, bool repeat);
+    // Stops a repeating timer of the level's: the registry ref it held, or LUA_NOREF.
+    int stopTimer(int handle);
+    struct Timer;
+    void arm(int handle, Timer& t, int64_t ms);
+    void fire(int handle);
+    // Takes the level's timers off the clock until the next second begins.
+    void park();
+    void resume();
     // Writes a trace line of the level's, cut at the cap, unless this second's share is spent.
     void trace(std::string_view text);
     // At a new second of virtual time, says how many lines the last one dropped.
@@ -122,7 +137,21 @@ private:
     size_t traceBytes_ = 0;  // what the level traced in this second
     uint64_t dropped_ = 0;   // lines it could not trace in it
     uint64_t workDone_ = 0;
-    std::vector<int> intervals_;  // the level's own repeating calls
+    // The level's delays and repeating calls, by the handle the level knows them by. Each waits
+    // for its next firing as a delay of the clock; while the level's second is spent they all
+    // leave the clock (parked) until the next second begins.
+    struct Timer {
+        int ref;
+        int64_t period;  // 0: fires once
+        int64_t due;
+        uint64_t order;  // when it was set, for timers due at the same time
+        uint64_t delay;  // the clock's delay for its next firing
+        std::unique_ptr<Charge> charge;
+    };
+    std::map<int, Timer> timers_;
+    int lastTimer_ = 0;
+    uint64_t timerOrder_ = 0;
+    bool parked_ = false;
     struct Foreign {
         plat::ObjectRef obj;
         plat::EventType type;

@@ -1,5 +1,6 @@
 // `after`, `every`, `stop` and `trace`: the level's own delays and its debug lines.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "shell/levelfiles/Bindings.h"
@@ -8,8 +9,6 @@ namespace shell::levelfiles {
 
 namespace {
 
-// What one pending delay or repeating call costs the level.
-constexpr size_t kTimerCost = 256;
 // Far enough for any level, near enough that the clock's arithmetic never overflows.
 constexpr double kLongestMs = 1e12;
 
@@ -20,30 +19,18 @@ double checkMs(lua_State* L, double least) {
     return std::min(ms, kLongestMs);
 }
 
-// Registers fn (argument 2) with the clock: once, or every `ms`. Returns the interval's handle.
+// Gives fn (argument 2) to the level's timers: once, or every `ms`. Returns the timer's handle.
 int schedule(lua_State* L, double ms, bool repeat) {
     checkRunning(L);
     luaL_checktype(L, 2, LUA_TFUNCTION);
     lua_pushvalue(L, 2);
     int ref = luaL_ref(L, LUA_REGISTRYINDEX);
     int handle = 0;
-    guard(L, [&](LevelRuntime& rt) {
-        auto charge = std::make_shared<Charge>(Access::budget(rt));
-        if (!charge->resize(kTimerCost)) throw Refusal("not enough memory");
-        std::weak_ptr<LevelRuntime> weak = Access::weak(rt);
-        auto& clock = Access::platform(rt).clock;
-        auto wait = static_cast<int64_t>(ms);
-        if (repeat) {
-            handle = clock.every(Access::scope(rt), wait, [weak, ref, charge] {
-                if (auto r = weak.lock()) Access::invoke(*r, ref, 0, false);
-            });
-            Access::intervals(rt).push_back(handle);
-        } else {
-            clock.after(Access::scope(rt), wait, [weak, ref, charge] {
-                if (auto r = weak.lock()) Access::invoke(*r, ref, 0, true);
-            });
-        }
-    });
+    LevelRuntime& rt = Access::of(L);
+    if (!cpp(rt, [&](LevelRuntime& r) { handle = Access::addTimer(r, ref, static_cast<int64_t>(ms), repeat); })) {
+        luaL_unref(L, LUA_REGISTRYINDEX, ref);
+        raiseScratch(L);
+    }
     return handle;
 }
 
@@ -61,13 +48,10 @@ int levelEvery(lua_State* L) {
 int levelStop(lua_State* L) {
     checkRunning(L);
     lua_Integer handle = luaL_checkinteger(L, 1);
-    guard(L, [&](LevelRuntime& rt) {
-        auto& own = Access::intervals(rt);
-        auto it = std::find(own.begin(), own.end(), handle);
-        if (it == own.end()) return;
-        own.erase(it);
-        Access::platform(rt).clock.stopInterval(static_cast<int>(handle));
-    });
+    int ref = LUA_NOREF;
+    if (handle > 0 && handle <= INT_MAX)
+        guard(L, [&](LevelRuntime& rt) { ref = Access::stopTimer(rt, static_cast<int>(handle)); });
+    luaL_unref(L, LUA_REGISTRYINDEX, ref);
     return 0;
 }
 
