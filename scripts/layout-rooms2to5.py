@@ -201,7 +201,7 @@ def close_btn(j):
 
 
 def icon(caption, frames=1, captions=None, children=None):
-    s = {"look": look(96, 84, caption, fill=ITEM, outline="#000000", size=13, captions=captions)}
+    s = {"look": look(96, 84, caption, fill=ITEM, outline="#000000", size=12, captions=captions)}
     if frames > 1:
         s["frames"] = frames
     if children:
@@ -535,11 +535,15 @@ def level4():
     r = Room(4, labels)
     S = r.symbols
     heart = [2, 3, 5, 6, 8, 10, 11, 13]
-    def heart_slots(w, h, dx, y):
-        return [place(f"s{k}", lk=look(w, h, str(k), fill="#aa3355", outline="#ffffff", size=11), x=4 + i * dx, y=y,
-                      alpha=0.4, frames=(1, 1)) for i, k in enumerate(heart)]
+    # A slot is faint until its heart is set in it, then the heart in it shows bright; its label
+    # lies on the door, under the slot's see-through frame, so it reads the same either way.
+    heart_labels = [place(lk=look(58, 20, str(k), fill="#e8e0c8", size=13), x=4 + i * 64, y=208, frames=(1, 1))
+                    for i, k in enumerate(heart)]
+    heart_slots = [place(f"s{k}", symbol={"look": look(58, 50, outline="#ffffff"), "children": [
+                       place(lk=look(50, 22, fill="#dd3366"), x=4, y=4)]}, x=4 + i * 64, y=180, alpha=0.4,
+                         frames=(1, 1)) for i, k in enumerate(heart)]
     S["Symbol54_2201"] = container(2, ["heart door: eight hearts", "heart door: open"], w=520, h=300,
-                                   fill="#553344", children=heart_slots(58, 50, 64, 180) + [
+                                   fill="#553344", children=heart_labels + heart_slots + [
                                        pick(11, "exit key", 190, 200, frames=(2, 2))])
     S["Symbol56_1987"] = {"frames": 2, "look": look(286, 36, "heart door: shut", fill="#553344", outline="#aaaaaa",
                                                     size=12, captions={2: "heart door: open"}),

@@ -140,6 +140,17 @@ TEST_P(Rooms25Layout, EveryTextIsReadable) {
         readable.collect(*platform->stage, *room->find(p.panel), p.panel, found);
         readable.collect(*platform->stage, *room->inventory(), std::string("strip over ") + p.panel, found);
     });
+    // Each icon of the strip in its first slot, on each of its frames.
+    room->showView(room->labels().at(1));
+    auto* strip = room->inventory();
+    for (int k = 1; strip->child("obj" + std::to_string(k)); ++k) {
+        auto* icon = strip->child("obj" + std::to_string(k));
+        plat::Point home{icon->x(), icon->y()};
+        icon->setPosition(strip->child("pos1")->x(), strip->child("pos1")->y());
+        testsupport::eachLook(*strip, [&] { readable.collect(*platform->stage, *strip, "the strip", found); });
+        readable.collect(*platform->stage, *strip, "the strip", found);
+        icon->setPosition(home.x, home.y);
+    }
     // The looks between: each clip of a view on each of its frames.
     eachView([&](const std::string& label) {
         testsupport::eachLook(*room, [&] { readable.collect(*platform->stage, *room, "between " + label, found); });
@@ -215,6 +226,21 @@ TEST(Level1Layout, EveryTextIsReadable) {
         }
     };
     everyView("shut ");
+    // Each icon of the strip in its first slot, on each of its frames.
+    room->gotoAndStop("s1");
+    auto* strip = room->find("storagedevice");
+    ASSERT_TRUE(strip);
+    for (int k = 1; strip->child("obj" + std::to_string(k)); ++k) {
+        auto* icon = strip->child("obj" + std::to_string(k));
+        plat::Point home{icon->x(), icon->y()};
+        bool shown = icon->visible();
+        icon->setPosition(strip->child("pos1")->x(), strip->child("pos1")->y());
+        icon->setVisible(true);
+        testsupport::eachLook(*strip, [&] { readable.collect(*platform.stage, *strip, "the strip", found); });
+        readable.collect(*platform.stage, *strip, "the strip", found);
+        icon->setPosition(home.x, home.y);
+        icon->setVisible(shown);
+    }
     for (int f = 1; f <= room->totalFrames(); ++f) {
         room->gotoAndStop(f);
         platform.clock.advanceBy(300);
