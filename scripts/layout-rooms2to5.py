@@ -587,7 +587,7 @@ def level4():
     S["l4MiddleDrawer"] = container(2, ["middle drawer: locked", "middle drawer: open"],
                                     children=[pick(3, "green heart", 50, 110, frames=(2, 2))])
     S["l4BottomDrawer"] = container(2, ["bottom drawer: shut - press it",
-                                        "bottom drawer: a note reads 4 10 11 6 9"], w=300,
+                                        "bottom drawer: a note - the middle drawer lock reads 4 10 11 6 9"], w=300,
                                     children=[pick(6, "wooden heart", 80, 110, frames=(2, 2))])
     S["l4SideDoor"] = container(2, ["side table door: locked", "side table door: open"],
                                 children=[pick(7, "stone heart", 50, 110, frames=(2, 2))])
