@@ -45,7 +45,12 @@ const Case kCases[] = {
     {"'==' between two 10 MB strings", kTen + "while true do local same = a == b end"},
     {"tracing a 10 MB string, then every millisecond for 3 s",
      "local s = string.rep('x', 10 << 20) every(1, function() trace(s) end) while true do trace(s) end", 3000},
-    {"100,000 every(1) timers for 3 s", "for i = 1, 100000 do every(1, function() end) end", 3000},
+    {"100,000 every(1) timers for 3 s", "for i = 1, 100000 do pcall(every, 1, function() end) end", 3000},
+    {"'<' between two 15 MB strings of zero bytes",
+     "local a = string.rep('\\0', 15 << 20) while true do local less = a < a end"},
+    {"a loop at the memory cap, each turn failing to allocate",
+     "local t = {} while pcall(function() t[#t + 1] = {} end) do end "
+     "while true do pcall(string.rep, 'x', 1 << 20) end"},
 };
 
 }  // namespace
