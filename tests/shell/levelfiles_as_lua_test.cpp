@@ -40,7 +40,7 @@ local function collect(iter)
 end
 )";
 
-const LuaCase kLuaCases[] = {
+const LuaCase kPatternCases[] = {
     {"class %a", "ALL:gsub('%a', '')"},
     {"class %A", "ALL:gsub('%A', '')"},
     {"class %c", "ALL:gsub('%c', '')"},
@@ -263,7 +263,7 @@ protected:
     }
 };
 
-TEST_F(AsLua, PatternFunctions) { expectAsLua(kLuaCases); }
+TEST_F(AsLua, PatternFunctions) { expectAsLua(kPatternCases); }
 
 TEST_F(AsLua, Xpcall) { expectAsLua(kXpcallCases); }
 
