@@ -307,6 +307,15 @@ TEST_P(RoomData, OpenedContainersTakeTheirTaps) {
 
 // Texts a player cannot yet read, by room: `PATH 'TEXT' under CLIP` or `PATH 'TEXT' past its box`.
 const std::map<std::string, std::vector<std::string>> kStillUnreadable = {
+    {"level6",
+     {"aas1 'cupboard: open' under aas1.brwb", "drw11 'drawer: open' under drw11.ddf",
+      "ggf1 'tile box: open' under ggf1.pper", "jdfl1 'drawer: open' under jdfl1.object9"}},
+    {"level7", {"bxbx 'box: open' under bxbx.camera", "kkij 'drawer: open' past its box"}},
+    {"level8", {"tnk1 'drained' under tnk1.kky", "wld 'map: open' under wld.ger"}},
+    {"level9",
+     {"clm1 'cupboard: open' under clm1.object3", "pnkr 'wheel cupboard: its drawer slid open' under pnkr.obj4",
+      "vdr1 'drawer: open' under vdr1.stk1", "vdr1 'drawer: open' under vdr1.stk2",
+      "wdbx1 'wall box: open' under wdbx1.object9"}},
     {"level10",
      {"bucket_mc.stobj2 'item 2: little key (take)' under bucket_mc.m1",
       "bucket_mc.stobj2 'item 2: little key (take)' under bucket_mc.m2",
@@ -319,7 +328,7 @@ std::vector<std::string> stillUnreadable(const std::string& room) {
     return known == kStillUnreadable.end() ? std::vector<std::string>{} : known->second;
 }
 
-// Every text on every view, fresh and with the containers open, and in every open panel: none
+// Every text on every view, fresh, between and with the containers open, and in every open panel: none
 // under a pressable clip drawn above it, none past its box.
 TEST_P(RoomData, EveryTextIsReadable) {
     testsupport::Readable readable;
@@ -330,6 +339,11 @@ TEST_P(RoomData, EveryTextIsReadable) {
         return [&, pass] { readable.collect(*platform->stage, *room, pass + room->currentLabel(), found); };
     };
     eachView(view("fresh "));
+    // The looks between: each clip of a view on each of its frames.
+    eachView([&] {
+        testsupport::eachLook(
+            *room, [&] { readable.collect(*platform->stage, *room, "between " + room->currentLabel(), found); });
+    });
     eachOpenPanel([&](plat::DisplayObject& panel, const std::string& where) {
         readable.collect(*platform->stage, panel, where, found);
     });
@@ -339,7 +353,7 @@ TEST_P(RoomData, EveryTextIsReadable) {
     testsupport::expectOnlyKnown(found, stillUnreadable(GetParam().className));
 }
 
-// Level 10's views, fresh and with every state flag set.
+// Level 10's views, fresh, between and with every state flag set.
 TEST(Level10Layout, EveryTextIsReadable) {
     std::ostringstream log;
     plat::PlatformOptions o;
@@ -365,6 +379,13 @@ TEST(Level10Layout, EveryTextIsReadable) {
         }
     };
     everyView("fresh ");
+    for (int f = 1; f <= room->totalFrames(); ++f) {
+        auto label = room->labels().count(f) ? room->labels().at(f) : "";
+        room->showView(label);
+        platform.clock.advanceBy(300);
+        if (room->currentFrame() == f)
+            testsupport::eachLook(*room, [&] { readable.collect(*platform.stage, *room, "between " + label, found); });
+    }
     for (int k = 1; k <= 10; ++k) room->a[k] = true;
     everyView("opened ");
     testsupport::expectOnlyKnown(found, stillUnreadable("level10"));
