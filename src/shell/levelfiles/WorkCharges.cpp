@@ -107,17 +107,26 @@ int compareStrings(const char* l, size_t ll, const char* r, size_t lr, double* w
     }
 }
 
+// Work below this is gathered before it is charged: charging reads the wall clock.
+constexpr double kGatheredWork = 1024;
+
 // The comparison table.sort makes, charged by what it reads: a long string compared is one
-// instruction of Lua's however long it is. Upvalue 1: the level's own comparison, or nil.
+// instruction of Lua's however long it is. Upvalue 1: the level's own comparison, or nil;
+// upvalue 2: the work of this sort not charged yet.
 int chargedLess(lua_State* L) {
     if (lua_isnil(L, lua_upvalueindex(1))) {
         if (lua_type(L, 1) == LUA_TSTRING && lua_type(L, 2) == LUA_TSTRING) {
             size_t la = 0, lb = 0;
             const char* a = lua_tolstring(L, 1, &la);
             const char* b = lua_tolstring(L, 2, &lb);
-            double work = 0;
+            double work = lua_tonumber(L, lua_upvalueindex(2));
             bool less = compareStrings(a, la, b, lb, &work) < 0;
-            if (work >= 1) charge(L, work);
+            if (work >= kGatheredWork) {
+                charge(L, work);
+                work = 0;
+            }
+            lua_pushnumber(L, work);
+            lua_replace(L, lua_upvalueindex(2));
             lua_pushboolean(L, less);
         } else {
             lua_pushboolean(L, lua_compare(L, 1, 2, LUA_OPLT));
@@ -140,7 +149,8 @@ int chargedCall(lua_State* L) {
     lua_CFunction f = lua_tocfunction(L, lua_upvalueindex(1));
     if (c == Cost::Sort && lua_gettop(L) >= 1 && (lua_isnoneornil(L, 2) || lua_isfunction(L, 2))) {
         lua_settop(L, 2);
-        lua_pushcclosure(L, chargedLess, 1);
+        lua_pushnumber(L, 0);
+        lua_pushcclosure(L, chargedLess, 2);
     }
     int results = f(L);
     if (c == Cost::ReadFormat && results > 0) {
