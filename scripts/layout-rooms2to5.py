@@ -108,7 +108,7 @@ def named_far_items(tree, names):
     if isinstance(tree, dict):
         m = re.fullmatch(r"item (\d+) inside", tree.get("caption", ""))
         if m:
-            tree["caption"] = f"{m.group(1)}: {names[int(m.group(1)) - 1]}"
+            tree["caption"] = f"item {m.group(1)}: {names[int(m.group(1)) - 1]}"
         for v in tree.values():
             named_far_items(v, names)
     elif isinstance(tree, list):
