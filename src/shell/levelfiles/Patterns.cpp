@@ -298,8 +298,14 @@ void restart(Matcher& m) {
     m.depth = kMaxDepth;
 }
 
-// Charges the steps taken so far; raises the matcher's error, if any.
-void settle(lua_State* L, Matcher& m) {
+// Steps of attempts that failed are gathered up to this many before they are charged:
+// charging reads the wall clock, which costs more than a short attempt.
+constexpr long kGatheredSteps = 1024;
+
+// Charges the steps taken so far (unless `gather` and they are few); raises the matcher's
+// error, if any.
+void settle(lua_State* L, Matcher& m, bool gather = false) {
+    if (gather && !m.error && m.steps < kGatheredSteps) return;
     long steps = m.steps;
     m.steps = 0;
     charge(L, static_cast<double>(steps));  // stops the run when the budget is spent
@@ -377,7 +383,7 @@ int findAux(lua_State* L, bool find) {
     do {
         restart(m);
         const char* e = match(m, s1, p);
-        settle(L, m);
+        settle(L, m, !e);
         if (e) {
             if (find) {
                 lua_pushinteger(L, static_cast<lua_Integer>(s1 - s) + 1);
@@ -387,6 +393,7 @@ int findAux(lua_State* L, bool find) {
             return pushCaptures(L, m, s1, e);
         }
     } while (s1++ < m.srcEnd && !anchor);
+    settle(L, m);
     lua_pushnil(L);
     return 1;
 }
@@ -409,12 +416,14 @@ int gmatchStep(lua_State* L) {
     for (const char* src = gm->src; src <= m.srcEnd; ++src) {
         restart(m);
         const char* e = match(m, src, gm->p);
-        settle(L, m);
-        if (e && e != gm->lastMatch) {
+        bool found = e && e != gm->lastMatch;
+        settle(L, m, !found);
+        if (found) {
             gm->src = gm->lastMatch = e;
             return pushCaptures(L, m, src, e);
         }
     }
+    settle(L, m);
     gm->src = m.srcEnd + 1;  // nothing more, however often it is called
     return 0;
 }
@@ -500,8 +509,9 @@ int strGsub(lua_State* L) {
     while (n < maxN) {
         restart(m);
         const char* e = match(m, src, p);
-        settle(L, m);
-        if (e && e != lastMatch) {
+        bool found = e && e != lastMatch;
+        settle(L, m, !found);
+        if (found) {
             ++n;
             changed = addReplacement(L, m, &b, src, e, kind) || changed;
             src = lastMatch = e;
@@ -512,6 +522,7 @@ int strGsub(lua_State* L) {
         }
         if (anchor) break;
     }
+    settle(L, m);
     if (changed) {
         luaL_addlstring(&b, src, static_cast<size_t>(m.srcEnd - src));
         luaL_pushresult(&b);
