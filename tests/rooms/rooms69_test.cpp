@@ -305,7 +305,7 @@ TEST_P(RoomData, OpenedContainersTakeTheirTaps) {
     everyView("opened");
 }
 
-// Texts a player cannot yet read, by room: `PATH 'TEXT' under CLIP` or `PATH 'TEXT' past its box`.
+// Texts a player cannot yet read, by room, as Readable::faults() words them.
 const std::map<std::string, std::vector<std::string>> kStillUnreadable = {
     {"level6",
      {"aas1 'cupboard: open' under aas1.brwb", "drw11 'drawer: open' under drw11.ddf",

@@ -20,17 +20,19 @@ public:
     // False with `why` set when the fonts cannot be opened.
     bool open(std::string* why) { return fonts_.open(why); }
 
-    // One line per text below `root` that a player cannot read as it stands: one that a clip
-    // drawn above it covers in part, crosses or takes the presses of, or one that runs past its box. A line reads
-    // `PATH 'TEXT' under CLIP` or `PATH 'TEXT' past its box`, the path from `root` with `?` for an
-    // unnamed clip. Texts off the screen or covered whole by a filled box are not checked.
+    // One line per text below `root` that a player cannot read as it stands: `PATH 'TEXT' under
+    // CLIP` when a clip drawn above it covers part of it, crosses it or takes the presses on part
+    // of it; `PATH 'TEXT' on the outline of CLIP` when the outline of a clip it lies in runs
+    // against it; `PATH 'TEXT' past its box`. The path is from `root`, `?` for an unnamed clip.
+    // Texts off the screen or covered whole by a filled box are not checked.
     std::set<std::string> faults(plat::Stage& stage, plat::DisplayObject& root);
 
     // faults() of `root` into `found`, each with where it was first seen.
     void collect(plat::Stage& stage, plat::DisplayObject& root, const std::string& where,
                  std::map<std::string, std::string>& found);
 
-    // The size of the text's picture in pixels, as the renderer makes it.
+    // The width of the text's widest line and the height of its picture, in pixels, as the
+    // renderer lays it out at that size and wrap width.
     std::pair<int, int> measure(const std::string& text, int px, bool bold, int wrapPx);
 
 private:
