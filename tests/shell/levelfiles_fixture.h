@@ -82,8 +82,9 @@ protected:
     // Makes the level and runs its chunk; the chunk's error, if any. The level's display goes
     // on the stage below the options button and the cover, as on the game page.
     std::optional<std::string> load(const std::string& source, int level = 15, shell::levelfiles::Limits limits = {}) {
-        rt = shell::levelfiles::LevelRuntime::create(platform, shell, level, limits);
-        if (!rt) return std::string("no runtime");
+        std::string whyNot;
+        rt = shell::levelfiles::LevelRuntime::create(platform, shell, level, limits, &whyNot);
+        if (!rt) return "no runtime: " + whyNot;
         platform.stage->addChildAt(rt->display(), 0);
         auto err = rt->run(source);
         if (err) platform.stage->removeChild(rt->display().get());  // a failed level is never shown
