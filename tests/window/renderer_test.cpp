@@ -13,32 +13,13 @@
 #include "platform/backend/sdl/FontSet.h"
 #include "shell/Mainclass.h"
 #include "support/TempDir.h"
+#include "window/Picture.h"
 
 using namespace plat;
 
 namespace {
 
-// A picture of the screen's size, drawn by the software renderer as the window and the
-// screenshots draw.
-struct Picture {
-    sdl::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(
-        0, static_cast<int>(Stage::kWidth), static_cast<int>(Stage::kHeight), 32, SDL_PIXELFORMAT_RGB888)};
-    sdl::RendererPtr renderer{surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr};
-
-    // The first pixel that differs from the other picture's, as "x,y"; empty when none does.
-    std::string firstDifference(const Picture& o) const {
-        const SDL_Surface& a = *surface;
-        const SDL_Surface& b = *o.surface;
-        for (int y = 0; y < a.h; ++y) {
-            auto* ra = static_cast<const uint32_t*>(a.pixels) + y * a.pitch / 4;
-            auto* rb = static_cast<const uint32_t*>(b.pixels) + y * b.pitch / 4;
-            if (std::memcmp(ra, rb, static_cast<std::size_t>(a.w) * 4) == 0) continue;
-            for (int x = 0; x < a.w; ++x)
-                if (ra[x] != rb[x]) return std::to_string(x) + "," + std::to_string(y);
-        }
-        return {};
-    }
-};
+using testsupport::Picture;
 
 struct Game {
     testsupport::TempDir store;

@@ -8,35 +8,13 @@
 #include "platform/backend/sdl/FontSet.h"
 #include "platform/backend/sdl/Renderer.h"
 #include "shell/levelfiles_fixture.h"
+#include "window/Picture.h"
 
 using namespace plat;
 
 namespace {
 
-struct Picture {
-    sdl::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(
-        0, static_cast<int>(Stage::kWidth), static_cast<int>(Stage::kHeight), 32, SDL_PIXELFORMAT_RGB888)};
-    sdl::RendererPtr renderer{surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr};
-
-    bool sameAs(const Picture& o) const {
-        const SDL_Surface& a = *surface;
-        const SDL_Surface& b = *o.surface;
-        for (int y = 0; y < a.h; ++y)
-            if (std::memcmp(static_cast<const char*>(a.pixels) + y * a.pitch,
-                            static_cast<const char*>(b.pixels) + y * b.pitch, static_cast<std::size_t>(a.w) * 4))
-                return false;
-        return true;
-    }
-    // Pixels other than the backdrop's.
-    long drawnPixels() const {
-        long n = 0;
-        const SDL_Surface& a = *surface;
-        for (int y = 0; y < a.h; ++y)
-            for (int x = 0; x < a.w; ++x)
-                if ((static_cast<const uint32_t*>(a.pixels)[y * a.pitch / 4 + x] & 0xFFFFFF) != 0x1a1a1a) ++n;
-        return n;
-    }
-};
+using testsupport::Picture;
 
 // Long captions, each its own: a 4096-character one fills most of a full-screen box.
 constexpr const char* kLongCaption = R"(
@@ -92,7 +70,7 @@ TEST_F(TextMemory, OneDrawingOfAnyLevelStaysWithinTheTextBudget) {
         roomy.draw(*platform.stage);
         EXPECT_EQ(roomy.mostTextBytes() > sdl::Renderer::kTextBytes, c.overBudget);
         EXPECT_TRUE(pic.sameAs(unbounded)) << "the picture differs from the one drawn with room for every image";
-        EXPECT_GT(pic.drawnPixels(), 0);
+        EXPECT_GT(pic.pixelsOtherThan(0x1a1a1a), 0);  // the backdrop's colour
         platform.stage->removeChild(rt->display().get());
         rt.reset();
     }
