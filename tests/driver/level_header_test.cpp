@@ -41,7 +41,9 @@ TEST(LevelHeader, FailuresNameTheScriptsOwnLines) {
     for (const auto& c : cases) {
         auto r = drivertest::runScript(c.script, {"--ads", "never"});
         EXPECT_EQ(r.status, c.status) << c.script << "\n" << r.err;
-        if (*c.lastErr) EXPECT_TRUE(has(r.lastErr(), c.lastErr)) << c.script << ": " << r.lastErr();
+        if (*c.lastErr) {
+            EXPECT_TRUE(has(r.lastErr(), c.lastErr)) << c.script << ": " << r.lastErr();
+        }
     }
 }
 

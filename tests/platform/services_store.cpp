@@ -414,7 +414,9 @@ TEST_F(StoreTest, ALockPlaceThatIsNoFileIsUnavailableAndUntouched) {
         EXPECT_EQ(lock.state(), StoreLock::State::Unavailable);
         EXPECT_NE(lock.why().find(c.why), std::string::npos) << lock.why();
         EXPECT_EQ(fileNames(dir.path()), names);
-        if (fs::exists(dir.path() / "victim")) EXPECT_EQ(readFile(dir.path() / "victim"), "not the lock's");
+        if (fs::exists(dir.path() / "victim")) {
+            EXPECT_EQ(readFile(dir.path() / "victim"), "not the lock's");
+        }
     }
 }
 

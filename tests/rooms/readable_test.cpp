@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -13,6 +12,7 @@
 
 #include "platform/Platform.h"
 #include "platform/display/TextField.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -148,10 +148,6 @@ const Case kCases[] = {
      {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, ReadableCase, ::testing::ValuesIn(kCases), [](const auto& info) {
-    std::string n;
-    for (char c : std::string(info.param.what)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Fixtures, ReadableCase, ::testing::ValuesIn(kCases), testsupport::ByWhat());
 
 }  // namespace

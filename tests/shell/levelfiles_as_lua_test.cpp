@@ -234,9 +234,9 @@ std::vector<std::string> stockResults(const std::string& chunk) {
     lua_pushlightuserdata(L, &results);
     lua_pushcclosure(
         L,
-        [](lua_State* L) {
-            static_cast<std::vector<std::string>*>(lua_touserdata(L, lua_upvalueindex(1)))
-                ->push_back(luaL_checkstring(L, 1));
+        [](lua_State* call) {
+            static_cast<std::vector<std::string>*>(lua_touserdata(call, lua_upvalueindex(1)))
+                ->push_back(luaL_checkstring(call, 1));
             return 0;
         },
         1);

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "levelfiles_fixture.h"
+#include "support/CaseName.h"
 
 namespace levelfilestest {
 namespace {
@@ -22,10 +23,7 @@ struct Hostile {
     long wallMs = 0;     // the run's wall-clock limit, when the case needs its own
 };
 
-// A case prints as its name, so the test's name stays the same from build to build.
-void PrintTo(const Hostile& h, std::ostream* os) {
-    for (const char* c = h.what; *c; ++c) *os << (std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_');
-}
+void PrintTo(const Hostile& h, std::ostream* os) { *os << testsupport::caseName(h.what); }
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
@@ -145,11 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"every run just under its budget, every millisecond",
                 "every(1, function() local n = 0 for i = 1, 3000000 do n = n + i end end)", "", 5000},
         Hostile{"60,000 listeners on one object", "for i = 1, 60000 do level:on('press', function() end) end", "", 0}),
-    [](const ::testing::TestParamInfo<Hostile>& info) {
-        std::string n;
-        for (const char* c = info.param.what; *c; ++c) n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return n;
-    });
+    testsupport::ByWhat());
 
 // Comparing two long strings is one instruction however long they are: no count sees that work,
 // so the run's wall-clock limit stops it, within a few seconds of wall time (timed here, as the

@@ -4,6 +4,7 @@
 #include <lua.hpp>
 
 #include "levelfiles_fixture.h"
+#include "support/CaseName.h"
 
 namespace levelfilestest {
 namespace {
@@ -33,10 +34,7 @@ struct Attempt {
     bool wholeFile = false;          // the source is the file, with nothing around it
 };
 
-// A case prints as its name, so the test's name stays the same from build to build.
-void PrintTo(const Attempt& a, std::ostream* os) {
-    for (const char* c = a.what; *c; ++c) *os << (std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_');
-}
+void PrintTo(const Attempt& a, std::ostream* os) { *os << testsupport::caseName(a.what); }
 
 class SandboxTest : public LevelTest, public ::testing::WithParamInterface<Attempt> {};
 
