@@ -307,9 +307,6 @@ TEST_P(RoomData, OpenedContainersTakeTheirTaps) {
 
 // Texts a player cannot yet read, by room, as Readable::faults() words them.
 const std::map<std::string, std::vector<std::string>> kStillUnreadable = {
-    {"level6",
-     {"aas1 'cupboard: open' under aas1.brwb", "drw11 'drawer: open' under drw11.ddf",
-      "ggf1 'tile box: open' under ggf1.pper", "jdfl1 'drawer: open' under jdfl1.object9"}},
     {"level7", {"bxbx 'box: open' under bxbx.camera", "kkij 'drawer: open' past its box"}},
     {"level8", {"tnk1 'drained' under tnk1.kky", "wld 'map: open' under wld.ger"}},
     {"level9",
