@@ -307,7 +307,6 @@ TEST_P(RoomData, OpenedContainersTakeTheirTaps) {
 
 // Texts a player cannot yet read, by room, as Readable::faults() words them.
 const std::map<std::string, std::vector<std::string>> kStillUnreadable = {
-    {"level8", {"tnk1 'drained' under tnk1.kky", "wld 'map: open' under wld.ger"}},
     {"level9",
      {"clm1 'cupboard: open' under clm1.object3", "pnkr 'wheel cupboard: its drawer slid open' under pnkr.obj4",
       "vdr1 'drawer: open' under vdr1.stk1", "vdr1 'drawer: open' under vdr1.stk2",
