@@ -307,10 +307,6 @@ TEST_P(RoomData, OpenedContainersTakeTheirTaps) {
 
 // Texts a player cannot yet read, by room, as Readable::faults() words them.
 const std::map<std::string, std::vector<std::string>> kStillUnreadable = {
-    {"level9",
-     {"clm1 'cupboard: open' under clm1.object3", "pnkr 'wheel cupboard: its drawer slid open' under pnkr.obj4",
-      "vdr1 'drawer: open' under vdr1.stk1", "vdr1 'drawer: open' under vdr1.stk2",
-      "wdbx1 'wall box: open' under wdbx1.object9"}},
     {"level10",
      {"bucket_mc.stobj2 'item 2: little key (take)' under bucket_mc.m1",
       "bucket_mc.stobj2 'item 2: little key (take)' under bucket_mc.m2",
