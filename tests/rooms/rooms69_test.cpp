@@ -305,19 +305,14 @@ TEST_P(RoomData, OpenedContainersTakeTheirTaps) {
     everyView("opened");
 }
 
-// Texts a player cannot yet read, by room, as Readable::faults() words them.
-const std::map<std::string, std::vector<std::string>> kStillUnreadable = {
-    {"level10",
-     {"bucket_mc.stobj2 'item 2: little key (take)' under bucket_mc.m1",
-      "bucket_mc.stobj2 'item 2: little key (take)' under bucket_mc.m2",
-      "bucket_mc.stobj2 'item 2: little key (take)' under bucket_mc.m3",
-      "bucket_mc.stobj2 'item 2: little key (take)' under bucket_mc.m4"}},
+// Hidden on purpose: the bucket's little key lies buried under its four rubble pieces until a
+// player drags them off, after which it must read (Level10Layout drags them off to check).
+const std::vector<std::string> kBuriedUnderPieces = {
+    "bucket_mc.stobj2 'item 2: little key (take)' under bucket_mc.m1",
+    "bucket_mc.stobj2 'item 2: little key (take)' under bucket_mc.m2",
+    "bucket_mc.stobj2 'item 2: little key (take)' under bucket_mc.m3",
+    "bucket_mc.stobj2 'item 2: little key (take)' under bucket_mc.m4",
 };
-
-std::vector<std::string> stillUnreadable(const std::string& room) {
-    auto known = kStillUnreadable.find(room);
-    return known == kStillUnreadable.end() ? std::vector<std::string>{} : known->second;
-}
 
 // Every text on every view, fresh, between and with the containers open, and in every open panel: none
 // under a pressable clip drawn above it, none past its box.
@@ -341,10 +336,10 @@ TEST_P(RoomData, EveryTextIsReadable) {
     room->find("panel_stop")->setVisible(false);
     for (const char* f : GetParam().opened) *room->flag(f) = true;
     eachView(view("opened "));
-    testsupport::expectOnlyKnown(found, stillUnreadable(GetParam().className));
+    testsupport::expectOnlyKnown(found, {});
 }
 
-// Level 10's views, fresh, between and with every state flag set.
+// Level 10's views, fresh, between and with every state flag set, then the bucket with its pieces dragged off.
 TEST(Level10Layout, EveryTextIsReadable) {
     std::ostringstream log;
     plat::PlatformOptions o;
@@ -379,7 +374,23 @@ TEST(Level10Layout, EveryTextIsReadable) {
     }
     for (int k = 1; k <= 10; ++k) room->a[k] = true;
     everyView("opened ");
-    testsupport::expectOnlyKnown(found, stillUnreadable("level10"));
+    for (const auto& buried : kBuriedUnderPieces) EXPECT_TRUE(found.erase(buried)) << "no longer buried: " << buried;
+    // The pieces dragged off to the pile, as a player does: the key below them reads.
+    room->find("stop_panel")->setVisible(false);  // left up by the exit door's opening, cut short above
+    room->showView("z4");
+    platform.clock.advanceBy(300);
+    for (int k = 1; k <= 4; ++k) {
+        auto centre = [&](const std::string& path) {
+            auto* clip = room->find(path);
+            return clip ? clip->localToGlobal(clip->ownBounds().centre()) : plat::Point{-1, -1};
+        };
+        platform.stage->pointerDown(centre("bucket_mc.m" + std::to_string(k)));
+        platform.stage->pointerMove(centre("bucket_mc.rect" + std::to_string(k)));
+        platform.stage->pointerUp(centre("bucket_mc.rect" + std::to_string(k)));
+    }
+    ASSERT_TRUE(room->find("bucket_mc.stobj2")->visible());
+    readable.collect(*platform.stage, *room, "pieces dragged off z4", found);
+    testsupport::expectOnlyKnown(found, {});
 }
 
 }  // namespace
