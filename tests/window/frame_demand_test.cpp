@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/backend/sdl/FrameDemand.h"
 #include "platform/display/Timeline.h"
+#include "platform/support/QuietPlatform.h"
 
 using namespace plat;
 
@@ -26,13 +27,7 @@ enum Input {
     Standing = 32      // a timeline of several frames stands still on the display
 };
 
-struct World {
-    std::ostringstream out;
-    Platform p{[this] {
-        PlatformOptions o;
-        o.out = &out;
-        return o;
-    }()};
+struct World : QuietPlatform {
     std::vector<ObjectPtr> kept;
 
     // A box on the screen.

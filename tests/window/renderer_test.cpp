@@ -11,6 +11,7 @@
 #include "game/Game.h"
 #include "platform/Platform.h"
 #include "platform/backend/sdl/FontSet.h"
+#include "platform/support/QuietPlatform.h"
 #include "shell/Mainclass.h"
 #include "support/TempDir.h"
 #include "window/Picture.h"
@@ -56,13 +57,7 @@ struct Game {
 };
 
 // A platform with no game, and the fonts, for pictures of a few objects.
-struct Bare {
-    std::ostringstream out;
-    Platform p{[this] {
-        PlatformOptions o;
-        o.out = &out;
-        return o;
-    }()};
+struct Bare : QuietPlatform {
     sdl::FontSet fonts;
     std::string why;
     bool fontsOpen = fonts.open(&why);

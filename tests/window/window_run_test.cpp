@@ -16,6 +16,7 @@
 #include "platform/backend/sdl/Renderer.h"
 #include "platform/backend/sdl/Window.h"
 #include "platform/display/TextField.h"
+#include "platform/support/QuietPlatform.h"
 
 using namespace plat;
 
@@ -43,13 +44,7 @@ private:
     std::optional<std::string> was_;
 };
 
-struct Scene {
-    std::ostringstream out;
-    Platform p{[this] {
-        PlatformOptions o;
-        o.out = &out;
-        return o;
-    }()};
+struct Scene : QuietPlatform {
     Scene() {
         for (int i = 0; i < 4; ++i) {
             auto box = std::make_shared<DisplayObject>(p);
