@@ -158,25 +158,30 @@ FileRead readRegularFile(const fs::path& file, std::size_t cap) {
     return r;
 }
 
-std::optional<fs::path> keepAside(const fs::path& file, const std::string& infix) {
-    // Bounded, so a folder full of kept files cannot hold the start-up for ever.
+namespace {
+
+// Places `file` under the first free name `file` + infix + n by `place`, which must refuse an
+// existing name with EEXIST. Bounded, so a folder full of kept files cannot hold the start-up
+// for ever.
+template <typename Place>
+std::optional<fs::path> firstFreeName(const fs::path& file, const std::string& infix, Place place) {
     for (int n = 1; n <= 10000; ++n) {
         fs::path to = file;
         to += infix + std::to_string(n);
-        if (renameNoReplace(file, to)) return to;
+        if (place(to)) return to;
         if (errno != EEXIST) return std::nullopt;
     }
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<fs::path> keepAside(const fs::path& file, const std::string& infix) {
+    return firstFreeName(file, infix, [&](const fs::path& to) { return renameNoReplace(file, to); });
+}
+
 std::optional<fs::path> keepCopyAside(const fs::path& file, const std::string& infix) {
-    for (int n = 1; n <= 10000; ++n) {
-        fs::path to = file;
-        to += infix + std::to_string(n);
-        if (::link(file.c_str(), to.c_str()) == 0) return to;
-        if (errno != EEXIST) return std::nullopt;
-    }
-    return std::nullopt;
+    return firstFreeName(file, infix, [&](const fs::path& to) { return ::link(file.c_str(), to.c_str()) == 0; });
 }
 
 }  // namespace plat
