@@ -316,6 +316,12 @@ bool LevelRuntime::heldThisSecond() {
     return secondWork_ >= limits_.perSecond;
 }
 
+void LevelRuntime::traceHeld() {
+    if (heldTraced_) return;
+    heldTraced_ = true;
+    trace("level " + std::to_string(level_) + ": runs held for the rest of this second: work budget spent");
+}
+
 void LevelRuntime::newTraceSecond() {
     int64_t second = platform_.clock.now() / 1000;
     if (second == traceSecond_) return;
@@ -415,9 +421,7 @@ void LevelRuntime::invoke(int ref, uint64_t arg, bool once) {
     if (heldThisSecond()) {
         // Skipped, not queued: a level that spent its second must not pile up work for the next.
         if (once) luaL_unref(L_, LUA_REGISTRYINDEX, ref);
-        if (!heldTraced_)
-            trace("level " + std::to_string(level_) + ": runs held for the rest of this second: work budget spent");
-        heldTraced_ = true;
+        traceHeld();
         return;
     }
     auto keep = shared_from_this();
@@ -483,9 +487,7 @@ void LevelRuntime::park() {
     if (parked_) return;
     parked_ = true;
     for (auto& [handle, t] : timers_) platform_.clock.cancel(t.delay);
-    if (!heldTraced_)
-        trace("level " + std::to_string(level_) + ": runs held for the rest of this second: work budget spent");
-    heldTraced_ = true;
+    traceHeld();
     std::weak_ptr<LevelRuntime> weak = weak_from_this();
     platform_.clock.after(scope_, (second_ + 1) * 1000 - platform_.clock.now(), [weak] {
         if (auto r = weak.lock()) r->resume();

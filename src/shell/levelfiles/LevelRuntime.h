@@ -107,6 +107,8 @@ private:
     void resume();
     // Writes a trace line of the level's, cut at the cap, unless this second's share is spent.
     void trace(std::string_view text);
+    // Once a second: the level's runs are held for the rest of it.
+    void traceHeld();
     // At a new second of virtual time, says how many lines the last one dropped.
     void newTraceSecond();
     void reportDropped();
