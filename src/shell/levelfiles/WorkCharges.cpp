@@ -71,7 +71,7 @@ double costOf(lua_State* L, Cost c) {
             return std::min(span(static_cast<double>(integerAt(L, 2, 1)), static_cast<double>(integerAt(L, 3, 1))),
                             static_cast<double>(len));
         }
-        case Cost::Scan: return textLength(L, 1) / kDecodedBytesPerWork;
+        case Cost::Scan:
         case Cost::Number: return textLength(L, 1) / kDecodedBytesPerWork;
         case Cost::Numerals: return numeralsFrom(L, 1);  // math.max(...), string.char(...), ...
         case Cost::Format:                               // string.pack(fmt, ...), string.packsize(fmt)
