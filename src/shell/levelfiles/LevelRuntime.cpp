@@ -526,7 +526,7 @@ void LevelRuntime::end() {
 
 void LevelRuntime::trace(std::string_view text) {
     newTraceSecond();
-    size_t cost = std::min(text.size(), 4 * kTraceChars) + kTraceLineBytes;
+    size_t cost = std::min(text.size(), kTraceMostBytes) + kTraceLineBytes;
     if (dropped_ > 0 || traceBytes_ + cost > kTraceBytesPerSecond) {
         ++dropped_;
         return;

@@ -26,6 +26,8 @@ constexpr std::size_t kMaxTimers = 1000;
 
 // A trace line is cut at this many characters.
 constexpr std::size_t kTraceChars = 4096;
+// The most bytes a cut line keeps of the level's text: four a character.
+constexpr std::size_t kTraceMostBytes = 4 * kTraceChars;
 // What a level may trace in one second of virtual time; each line counts its bytes and this.
 constexpr std::size_t kTraceBytesPerSecond = 64u << 10;
 constexpr std::size_t kTraceLineBytes = 16;

@@ -63,7 +63,7 @@ int levelTrace(lua_State* L) {
     size_t n = 0;
     const char* text = luaL_tolstring(L, 1, &n);
     // Charged by what is read of it: no more than the characters a line keeps.
-    charge(L, kTraceWork + static_cast<double>(std::min(n, 4 * kTraceChars)) / 4);
+    charge(L, kTraceWork + static_cast<double>(std::min(n, kTraceMostBytes)) / 4);
     guard(L, [&](LevelRuntime& rt) { Access::trace(rt, std::string_view(text, n)); });
     return 0;
 }
