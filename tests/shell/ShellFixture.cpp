@@ -4,18 +4,10 @@
 
 #include <fstream>
 
+#include "support/Files.h"
 #include "support/Taps.h"
 
 namespace shelltest {
-
-namespace {
-std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-}  // namespace
 
 StoreDir::StoreDir() {
     // The store names its own file; ask it once while the folder is still empty.
@@ -31,7 +23,7 @@ void StoreDir::write(const std::string& json) const {
     std::ofstream(file_, std::ios::binary | std::ios::trunc) << json;
 }
 
-std::string StoreDir::read() const { return slurp(file_); }
+std::string StoreDir::read() const { return testsupport::readFile(file_); }
 
 std::optional<double> StoreDir::number(const std::string& key) const {
     plat::Clock clock;
@@ -83,7 +75,7 @@ ShellFixture::ShellFixture(const StoreDir& store, std::optional<uint64_t> seed) 
     shell::registerClasses(platform_->registry);
     platform_->registry.add<TestRoom>("level3");
     platform_->registry.add<TestRoom>("level10");
-    platform_->library.loadText(slurp(plat::defaultAssetDir() / "layout" / "shell.json"), "shell.json");
+    platform_->library.loadText(testsupport::readFile(plat::defaultAssetDir() / "layout" / "shell.json"), "shell.json");
     shell_ = std::dynamic_pointer_cast<shell::Mainclass>(platform_->createByName("Mainclass"));
     platform_->game = shell_;
     platform_->stage->addChild(shell_);

@@ -6,31 +6,19 @@
 #include <limits>
 
 #include "shell/ShellFixture.h"
+#include "support/Files.h"
 
 using shelltest::ShellFixture;
 using shelltest::StoreDir;
 using shelltest::TestRoom;
+using testsupport::fileNames;
+using testsupport::readFile;
+using testsupport::writeFile;
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kIntMax = std::numeric_limits<int>::max();
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void spit(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
-
-std::vector<std::string> namesIn(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 std::string nested(int depth) {
     return "{\"selectCnt\": 23, \"x\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
@@ -46,8 +34,8 @@ struct DamagedStore {
 
 // The damaged file kept aside as it was, and a fresh store beside it.
 void keptAside(const StoreDir& dir, const std::string& content) {
-    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"Lumbrik.json", "Lumbrik.json.unreadable-1"}));
-    EXPECT_EQ(slurp(dir.path() / "Lumbrik.json.unreadable-1"), content);
+    EXPECT_EQ(fileNames(dir.path()), (std::vector<std::string>{"Lumbrik.json", "Lumbrik.json.unreadable-1"}));
+    EXPECT_EQ(readFile(dir.path() / "Lumbrik.json.unreadable-1"), content);
 }
 
 }  // namespace
@@ -61,13 +49,13 @@ TEST(DamagedStore, StartsPlaysAndKeepsWhatWasThere) {
          "Lumbrik.json is a folder, left as it is", false,
          [](const StoreDir& d, ShellFixture&) {
              EXPECT_TRUE(fs::is_directory(d.file()));
-             EXPECT_EQ(namesIn(d.path()), std::vector<std::string>{"Lumbrik.json"});
+             EXPECT_EQ(fileNames(d.path()), std::vector<std::string>{"Lumbrik.json"});
          }},
         {"a FIFO in the file's place", [](const StoreDir& d) { ASSERT_EQ(::mkfifo(d.file().c_str(), 0600), 0); },
          "Lumbrik.json is a FIFO", false,
          [](const StoreDir& d, ShellFixture&) {
              EXPECT_TRUE(fs::is_fifo(d.file()));
-             EXPECT_EQ(namesIn(d.path()), std::vector<std::string>{"Lumbrik.json"});
+             EXPECT_EQ(fileNames(d.path()), std::vector<std::string>{"Lumbrik.json"});
          }},
         {"nested 200,000 deep", [&](const StoreDir& d) { d.write(deep); }, "file nested deeper than 32 levels", true,
          [&](const StoreDir& d, ShellFixture&) { keptAside(d, deep); }},
@@ -81,18 +69,18 @@ TEST(DamagedStore, StartsPlaysAndKeepsWhatWasThere) {
          }},
         {"a link planted at the temporary file's name",
          [](const StoreDir& d) {
-             spit(d.path() / "victim", "not the store's");
+             writeFile(d.path() / "victim", "not the store's");
              fs::create_symlink(d.path() / "victim", d.path() / "Lumbrik.json.tmp");
          },
          "", true,
          [](const StoreDir& d, ShellFixture&) {
-             EXPECT_EQ(slurp(d.path() / "victim"), "not the store's");
-             EXPECT_EQ(namesIn(d.path()), (std::vector<std::string>{"Lumbrik.json", "Lumbrik.json.tmp", "victim"}));
+             EXPECT_EQ(readFile(d.path() / "victim"), "not the store's");
+             EXPECT_EQ(fileNames(d.path()), (std::vector<std::string>{"Lumbrik.json", "Lumbrik.json.tmp", "victim"}));
          }},
         {"a folder planted at the temporary file's name",
          [](const StoreDir& d) { fs::create_directory(d.path() / "Lumbrik.json.tmp"); }, "", true,
          [](const StoreDir& d, ShellFixture&) {
-             EXPECT_EQ(namesIn(d.path()), (std::vector<std::string>{"Lumbrik.json", "Lumbrik.json.tmp"}));
+             EXPECT_EQ(fileNames(d.path()), (std::vector<std::string>{"Lumbrik.json", "Lumbrik.json.tmp"}));
          }},
         {"a clock at the top of the int range",
          [](const StoreDir& d) { d.write("{\"timeCount3\": 2147483646, \"timeCount4\": 2147483647}"); }, "", true,

@@ -7,30 +7,19 @@
 
 #include "platform/services/SaveStore.h"
 #include "shell/ShellFixture.h"
+#include "support/Files.h"
 #include "support/StoreText.h"
 
 using shelltest::ShellFixture;
 using shelltest::StoreDir;
 using shelltest::TestRoom;
+using testsupport::fileNames;
+using testsupport::readFile;
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr std::size_t kCap = 4u << 20;  // what a start reads at most
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::vector<std::string> namesIn(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // Level n played for 3 s and escaped, which flushes the store.
 void escapeLevel(ShellFixture& f, int n) {
@@ -57,8 +46,8 @@ GameRun playLevel1(const fs::path& store) {
     int rc = std::system(cmd.c_str());
     GameRun r;
     r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    r.out = slurp(run.path() / "out");
-    r.err = slurp(run.path() / "err");
+    r.out = readFile(run.path() / "out");
+    r.err = readFile(run.path() / "err");
     return r;
 }
 
@@ -98,7 +87,7 @@ TEST(StoreAtTheCap, AnEscapeWritesWhatTheNextStartReadsWhole) {
         ShellFixture again(dir);
         again.toTitle();
         EXPECT_TRUE(again.logged("trace store").empty());
-        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"Lumbrik.json"});
+        EXPECT_EQ(fileNames(dir.path()), std::vector<std::string>{"Lumbrik.json"});
         EXPECT_GT(again.shell().gameScore[3], 0);
         EXPECT_GE(again.shell().timeCount[3], 3);
         auto& store = again.shell().sharedObj();
@@ -133,7 +122,7 @@ TEST(StoreAtTheCap, AnEscapeKeepsTheGamesNumbersFirst) {
     EXPECT_GT(again.shell().gameScore[3], 0);
     EXPECT_EQ(again.shell().selectCnt, 19.0);
     EXPECT_FALSE(again.shell().sharedObj().has("gameScore5"));
-    EXPECT_TRUE(slurp(dir.path() / "Lumbrik.json.trimmed-1") == text);
+    EXPECT_TRUE(readFile(dir.path() / "Lumbrik.json.trimmed-1") == text);
 }
 
 // The first game holds the store folder as the game binary does for its whole run; a second
@@ -147,14 +136,14 @@ TEST(OneGamePerStore, ASecondGameLeavesAndWritesNothing) {
         first.toTitle();
         escapeLevel(first, 3);
         const std::string before = dir.read();
-        const auto names = namesIn(dir.path());
+        const auto names = fileNames(dir.path());
 
         GameRun second = playLevel1(dir.path());
         EXPECT_EQ(second.status, 3) << second.err;
         EXPECT_EQ(second.err, "roomescape: the store folder " + dir.path().string() + " is in use by another game\n");
         EXPECT_EQ(second.out, "");
         EXPECT_EQ(dir.read(), before);
-        EXPECT_EQ(namesIn(dir.path()), names);
+        EXPECT_EQ(fileNames(dir.path()), names);
 
         // The first game plays on and saves on.
         first.shell().showPage("playPage");

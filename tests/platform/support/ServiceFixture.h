@@ -8,6 +8,7 @@
 
 #include "platform/clock/Clock.h"
 #include "platform/services/EventLog.h"
+#include "support/Files.h"
 #include "support/TempDir.h"
 
 namespace testsupport {
@@ -31,10 +32,5 @@ struct LoggedClock {
         return found;
     }
 };
-
-std::string readFile(const std::filesystem::path& p);
-void writeFile(const std::filesystem::path& p, const std::string& text);
-// The names of the files in a folder, sorted.
-std::vector<std::string> fileNames(const std::filesystem::path& dir);
 
 }  // namespace testsupport

@@ -1,8 +1,8 @@
-#include "platform/support/ServiceFixture.h"
+#include "support/Files.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 
 namespace testsupport {
 
