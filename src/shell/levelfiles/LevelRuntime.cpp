@@ -497,19 +497,13 @@ void LevelRuntime::park() {
 void LevelRuntime::resume() {
     if (!parked_ || ended_) return;
     parked_ = false;
-    // Back on the clock in the order they fall due; those overdue fire now.
+    // Back on the clock in the order they fall due; those overdue fire now. Arming them in that
+    // order numbers them anew in it, so a later park sorts them the same.
     std::vector<std::pair<std::pair<int64_t, uint64_t>, int>> order;
     for (auto& [handle, t] : timers_) order.push_back({{t.due, t.order}, handle});
     std::sort(order.begin(), order.end());
     int64_t now = platform_.clock.now();
-    for (auto& [when, handle] : order) {
-        Timer& t = timers_[handle];
-        int64_t due = t.due;
-        uint64_t placed = t.order;
-        arm(handle, t, std::max<int64_t>(due - now, 0));
-        t.due = due;
-        t.order = placed;
-    }
+    for (auto& [when, handle] : order) arm(handle, timers_[handle], std::max<int64_t>(when.first - now, 0));
 }
 
 void LevelRuntime::end() {
