@@ -184,6 +184,8 @@ TEST_F(LevelTest, LibraryCallsAreChargedForWhatTheyRead) {
          "a, b = string.rep('\\0', 16 << 10), string.rep('\\0', 16 << 10) t = {} for i = 1, 20 do t[i] = i % 2 == 0 "
          "and a or b end",
          "table.sort(t)", 19 * (16 << 10) * 2},
+        {"sort of two strings whose one comparison reads less than is gathered",
+         "a, b = string.rep('x', 15000), string.rep('x', 15000)", "table.sort({a, b})", 15000 / 16.0},
         {"sort of long strings that differ at their end",
          "t = {} for i = 1, 20 do t[i] = string.rep('x', 64 << 10) .. i end", "table.sort(t)", 19 * k64 / 16},
         {"sort by a library function of long numerals",

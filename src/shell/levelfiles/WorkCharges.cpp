@@ -153,6 +153,12 @@ int chargedCall(lua_State* L) {
         lua_pushcclosure(L, chargedLess, 2);
     }
     int results = f(L);
+    // What the comparisons read and the last of them left gathered.
+    if (c == Cost::Sort && lua_tocfunction(L, 2) == chargedLess && lua_getupvalue(L, 2, 2)) {
+        double work = lua_tonumber(L, -1);
+        lua_pop(L, 1);
+        charge(L, work);
+    }
     if (c == Cost::ReadFormat && results > 0) {
         // Its last result is where it stopped reading.
         double len = textLength(L, 2);
