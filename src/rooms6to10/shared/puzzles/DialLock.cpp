@@ -1,7 +1,6 @@
 #include "rooms6to10/shared/puzzles/DialLock.h"
 
 #include "roomkit/Dials.h"
-#include "rooms6to10/shared/Room69.h"
 
 namespace rooms6to10 {
 
@@ -34,9 +33,7 @@ std::span<const DialSet> DialLock::sets() { return kSets; }
 DialLock::DialLock(plat::Platform& platform, const DialSet& set)
     : Puzzle69(platform, set.name), all(set.all), set_(set) {
     // Armed only a moment after it shows, so the press that opened the view turns no dial.
-    addFrameScript(1, [this] {
-        if (auto* home = room()) home->laterWhileShown(*this, kArmMs, [this] { buttonfunc(); });
-    });
+    addFrameScript(1, [this] { laterWhileShown(kArmMs, [this] { buttonfunc(); }); });
 }
 
 void DialLock::buttonfunc() { arm("s", dials(), "click_fun1", &DialLock::click_fun1); }
@@ -53,7 +50,7 @@ void DialLock::click_fun1(plat::Event& e) {
         if (gate && frameOf("s", i) == all[i]) {
             if (++count == dials()) {
                 disarm("s", dials(), "click_fun1");
-                if (auto* home = room()) home->laterWhileShown(*this, kSolveMs, [this] { out1fun1(); });
+                laterWhileShown(kSolveMs, [this] { out1fun1(); });
                 return;
             }
         } else {

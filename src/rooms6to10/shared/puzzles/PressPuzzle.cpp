@@ -4,7 +4,6 @@
 
 #include "platform/display/Names.h"
 #include "platform/display/TextField.h"
-#include "rooms6to10/shared/Room69.h"
 
 namespace rooms6to10 {
 
@@ -44,9 +43,7 @@ std::span<const PressSet> PressPuzzle::sets() { return kSets; }
 
 PressPuzzle::PressPuzzle(plat::Platform& platform, const PressSet& set)
     : Puzzle69(platform, set.name), counters(set.targets.size()), set_(set) {
-    addFrameScript(1, [this] {
-        if (auto* home = room()) home->laterWhileShown(*this, set_.armMs, [this] { buttonfunc(); });
-    });
+    addFrameScript(1, [this] { laterWhileShown(set_.armMs, [this] { buttonfunc(); }); });
 }
 
 void PressPuzzle::buttonfunc() {
@@ -78,7 +75,7 @@ void PressPuzzle::sequencePress(int k) {
     }
     if (flagOn(step(set_.steps))) {
         disarm(set_.prefix, set_.steps, set_.key);
-        if (auto* home = room()) home->laterWhileShown(*this, kSolveMs, [this] { solveRoom(set_.solve); });
+        laterWhileShown(kSolveMs, [this] { solveRoom(set_.solve); });
     }
 }
 
@@ -110,8 +107,7 @@ void PressPuzzle::rowPress(int r) {
     bool solved = std::all_of(set_.solved.begin(), set_.solved.end(),
                               [this](const auto& cf) { return innerFrame(cf.first) == cf.second; });
     // No disarming: a later press that leaves it solved runs the action again, to no new effect.
-    if (!solved) return;
-    if (auto* home = room()) home->laterWhileShown(*this, kSolveMs, [this] { solveRoom(set_.solve); });
+    if (solved) laterWhileShown(kSolveMs, [this] { solveRoom(set_.solve); });
 }
 
 void PressPuzzle::countPress(int k) {
@@ -124,17 +120,16 @@ void PressPuzzle::countPress(int k) {
         if (auto* turns = wheel->childAs<plat::TextField>("turns"))
             turns->setText("turns: " + std::to_string(counters[k - 1]));
     }
-    if (auto* home = room())
-        home->laterWhileShown(*this, kWheelMs, [this, k] {
-            if (auto* wheel = piece(set_.prefix, k)) {
-                wheel->gotoAndStop(kRest);
-                wheel->setGlow(std::nullopt);
-            }
-        });
+    laterWhileShown(kWheelMs, [this, k] {
+        if (auto* wheel = piece(set_.prefix, k)) {
+            wheel->gotoAndStop(kRest);
+            wheel->setGlow(std::nullopt);
+        }
+    });
     // Counters only rise: one press too many and this puzzle can no longer be solved.
     if (counters != set_.targets || !flagOn(set_.gate)) return;
     disarm(set_.prefix, set_.pieces, set_.key);
-    if (auto* home = room()) home->laterWhileShown(*this, kSolveMs, [this] { solveRoom(set_.solve); });
+    laterWhileShown(kSolveMs, [this] { solveRoom(set_.solve); });
 }
 
 }  // namespace rooms6to10

@@ -34,6 +34,10 @@ void Puzzle69::setFlag(std::string_view name, bool on) const {
         platform().log.trace(className_ + ": the room has no flag " + std::string(name));
 }
 
+void Puzzle69::laterWhileShown(int64_t ms, std::function<void()> step) {
+    if (auto* r = room()) r->laterWhileShown(*this, ms, std::move(step));
+}
+
 plat::Timeline* Puzzle69::piece(std::string_view prefix, int n) const {
     return childAs<plat::Timeline>(plat::numbered(prefix, n));
 }

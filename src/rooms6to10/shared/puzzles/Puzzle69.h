@@ -34,6 +34,8 @@ protected:
     bool flagOn(std::string_view name) const;
     void setFlag(std::string_view name, bool on) const;
     void raise(std::string_view name) const { setFlag(name, true); }
+    // The room's laterWhileShown for this puzzle: ms later, while it is on the display.
+    void laterWhileShown(int64_t ms, std::function<void()> step);
 
     plat::Timeline* piece(std::string_view prefix, int n) const;
     int frameOf(std::string_view prefix, int n) const;

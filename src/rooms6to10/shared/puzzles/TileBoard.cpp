@@ -2,7 +2,6 @@
 
 #include "nature/randomNumber.h"
 #include "platform/Platform.h"
-#include "rooms6to10/shared/Room69.h"
 
 namespace rooms6to10 {
 
@@ -14,7 +13,7 @@ TileBoard::TileBoard(plat::Platform& platform, const BoardSet& set) : Puzzle69(p
     addFrameScript(1, [this] {
         stop();
         for (int k = 1; k <= static_cast<int>(set_.start.size()); ++k) show("s", k, set_.start[k - 1]);
-        if (auto* home = room()) home->laterWhileShown(*this, 0, [this] { buttonfunc(); });
+        laterWhileShown(0, [this] { buttonfunc(); });
     });
 }
 
@@ -37,7 +36,7 @@ void TileBoard::success() {
         if (frameOf("s", k) != set_.solved[k]) return;
     if (set_.gate && !flagOn(set_.gate)) return;
     disarm("s", set_.tiles, "click_fun");
-    if (auto* home = room()) home->laterWhileShown(*this, kSolveMs, [this] { solveRoom(set_.solve); });
+    laterWhileShown(kSolveMs, [this] { solveRoom(set_.solve); });
 }
 
 }  // namespace rooms6to10
