@@ -43,9 +43,7 @@ void level10::showView(const std::string& label) {
 void level10::link(plat::DisplayObject* o, const std::string& to) {
     if (!o) return;
     o->setHandCursor(true);
-    o->on(EventType::Press, "link", [w = weak(), to](plat::Event&) {
-        if (auto r = w.lock()) static_cast<level10*>(r.get())->showView(to);
-    });
+    o->on(EventType::Press, "link", handler([this, to](plat::Event&) { showView(to); }));
 }
 
 void level10::backfun(plat::Event&) {
