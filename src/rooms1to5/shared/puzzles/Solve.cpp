@@ -4,7 +4,6 @@
 #include "roomkit/Dials.h"
 #include "roomkit/Room.h"
 #include "rooms1to5/shared/Room25.h"
-#include "shell/Mainclass.h"
 
 namespace rooms1to5 {
 
@@ -40,7 +39,7 @@ void solveLater(Room25& room, plat::DisplayObject& puzzle, const std::string& pr
             box->gotoAndStop(2);
         }
     });
-    if (auto* s = shell::shellOf(room.platform())) s->interAdFun();
+    room.advert();
 }
 
 bool scanMatch(const plat::DisplayObject& puzzle, const std::string& prefix, int count, const std::vector<int>& table,
