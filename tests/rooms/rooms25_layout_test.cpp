@@ -15,6 +15,7 @@
 #include "game/Game.h"
 #include "platform/Platform.h"
 #include "platform/layout/Library.h"
+#include "rooms/RoomOnStage.h"
 #include "rooms1to5/level1/level1.h"
 #include "rooms1to5/shared/Room25.h"
 #include "shell/Mainclass.h"
@@ -31,10 +32,7 @@ protected:
         plat::PlatformOptions o;
         o.out = &log;
         platform = std::make_unique<plat::Platform>(o);
-        shell::defineSettings(platform->settings);
-        game::assemble(*platform);
-        room = std::dynamic_pointer_cast<Room25>(platform->createByName(GetParam()));
-        platform->stage->addChild(room);
+        room = testsupport::roomOnStage<Room25>(*platform, GetParam());
         platform->clock.runDue();
     }
 
@@ -206,11 +204,8 @@ TEST(Level1Layout, EveryTextIsReadable) {
     plat::PlatformOptions o;
     o.out = &log;
     plat::Platform platform(o);
-    shell::defineSettings(platform.settings);
-    game::assemble(platform);
-    auto room = std::dynamic_pointer_cast<rooms1to5::level1>(platform.createByName("level1"));
+    auto room = testsupport::roomOnStage<rooms1to5::level1>(platform, "level1");
     ASSERT_TRUE(room);
-    platform.stage->addChild(room);
     platform.clock.runDue();
     testsupport::Readable readable;
     std::string why;

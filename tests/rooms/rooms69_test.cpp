@@ -13,6 +13,8 @@
 
 #include "game/Game.h"
 #include "platform/Platform.h"
+#include "platform/support/QuietPlatform.h"
+#include "rooms/RoomOnStage.h"
 #include "rooms6to10/level10/level10.h"
 #include "rooms6to10/level6/level6.h"
 #include "rooms6to10/level7/level7.h"
@@ -38,11 +40,8 @@ protected:
         o.storeDir = store.path();
         o.seed = 1;
         platform = std::make_unique<plat::Platform>(o);
-        shell::defineSettings(platform->settings);
-        game::assemble(*platform);
-        room = std::dynamic_pointer_cast<Room69>(platform->createByName(className));
+        room = testsupport::roomOnStage<Room69>(*platform, className);
         if (!room) return;
-        platform->stage->addChild(room);
         platform->clock.runDue();
     }
 
@@ -341,16 +340,10 @@ TEST_P(RoomData, EveryTextIsReadable) {
 
 // Level 10's views, fresh, between and with every state flag set, then the bucket with its pieces dragged off.
 TEST(Level10Layout, EveryTextIsReadable) {
-    std::ostringstream log;
-    plat::PlatformOptions o;
-    o.out = &log;
-    o.seed = 1;
-    plat::Platform platform(o);
-    shell::defineSettings(platform.settings);
-    game::assemble(platform);
-    auto room = std::dynamic_pointer_cast<rooms6to10::level10>(platform.createByName("level10"));
+    QuietPlatform q;
+    plat::Platform& platform = q.p;
+    auto room = testsupport::roomOnStage<rooms6to10::level10>(platform, "level10");
     ASSERT_TRUE(room);
-    platform.stage->addChild(room);
     platform.clock.advanceBy(200);  // the room start
     testsupport::Readable readable;
     std::string why;
