@@ -35,7 +35,7 @@ constexpr ArrowRule kArrows1[] = {
 }  // namespace
 
 const roomkit::StripRules kStrip1{
-    .slots = 30, .lastPage = 5, .offAlpha = 0.58, .offerSlot = 6, .prevOnPage0 = false, .arrows = kArrows1};
+    .slots = level1::kSlots, .lastPage = 5, .offAlpha = 0.58, .offerSlot = 6, .prevOnPage0 = false, .arrows = kArrows1};
 
 void level1::prepareStrip() {
     strip.nextArrow(false);

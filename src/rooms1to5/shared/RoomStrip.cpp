@@ -33,7 +33,7 @@ constexpr ArrowRule kArrows25[] = {
 
 // The previous step runs on page 0 too (its blocker keeps the presses off it there).
 const roomkit::StripRules kStrip25{
-    .slots = 15, .lastPage = 1, .offAlpha = 0.58, .offerSlot = 6, .prevOnPage0 = true, .arrows = kArrows25};
+    .slots = Room25::kSlots, .lastPage = 1, .offAlpha = 0.58, .offerSlot = 6, .prevOnPage0 = true, .arrows = kArrows25};
 
 void Room25::addfun(plat::Event& e) {
     auto* pick = e.currentTarget;
