@@ -140,8 +140,7 @@ void level1::endView() {
 }
 
 void level1::twk() {
-    auto* s = shell();
-    if (auto* r = s ? s->room<level1>() : nullptr) r->tweeningFunc1();
+    if (auto* r = roomkit::currentRoom<level1>(platform())) r->tweeningFunc1();
 }
 
 void level1::tweeningFunc1() {

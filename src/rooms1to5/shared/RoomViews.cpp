@@ -115,9 +115,8 @@ void Room25::pgappFunc(std::string_view label) {
 
 void Room25::endView() {
     if (!completeLevel(table_.level)) return;
-    laterWhileRoom(table_.endDelay, [&r = *this] {
-        auto* sh = r.shell();
-        if (auto* room = sh ? sh->room<Room25>() : nullptr) room->tweeningFunc();
+    laterWhileRoom(table_.endDelay, [this] {
+        if (auto* room = roomkit::currentRoom<Room25>(platform())) room->tweeningFunc();
     });
 }
 
