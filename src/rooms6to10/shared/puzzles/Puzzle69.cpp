@@ -4,6 +4,7 @@
 #include "platform/display/Names.h"
 #include "roomkit/Dials.h"
 #include "roomkit/Room.h"
+#include "roomkit/Strip.h"
 #include "rooms6to10/shared/Room69.h"
 
 namespace rooms6to10 {
@@ -81,6 +82,6 @@ void Puzzle69::solveRoom(const Solve& s) const {
     }
 }
 
-plat::Glow selectionGlow() { return plat::Glow{0xFFFFFF, 7, 7, 7, 7, 7}; }
+plat::Glow selectionGlow() { return roomkit::glowVarh; }
 
 }  // namespace rooms6to10

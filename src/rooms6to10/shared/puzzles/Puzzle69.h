@@ -60,7 +60,7 @@ private:
     std::string className_;
 };
 
-// The selection glow the swap tiles and the wheels show while pressed.
+// The selection glow the swap tiles and the wheels show while pressed: the strip's glowVarh.
 plat::Glow selectionGlow();
 
 }  // namespace rooms6to10
