@@ -109,6 +109,10 @@ void Strip::pobj(int n, int k) {
     if (!i || !s) return;  // no slot past the last
     *i = Icon{n, k};
     s->objId = n;
+    iconToSlot(n, k);
+}
+
+void Strip::iconToSlot(int n, int k) {
     auto* p = slotClip(k);
     if (auto* o = iconClip(n); o && p) o->setPosition(p->x(), p->y());
 }
@@ -124,7 +128,7 @@ void Strip::move_inv() {
             if (int x = slot_[f + 1].objId; iconAt(x)) {
                 slot_[f] = Slot{1, x};
                 icon_[x].refid = f;
-                if (auto* o = iconClip(x); o && slotClip(f)) o->setPosition(slotClip(f)->x(), slotClip(f)->y());
+                iconToSlot(x, f);
                 slot_[f + 1] = Slot{};
             }
             apply(At::Moved);

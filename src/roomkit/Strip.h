@@ -132,6 +132,7 @@ public:
 
 private:
     void apply(At at);
+    void iconToSlot(int n, int k);  // icon n at slot k's position as it stands
     void slotTo(int k, double x, double y);
     void home(int k, int at);
 
