@@ -11,7 +11,7 @@
 
 namespace {
 
-using rooms6to10::Strip;
+using roomkit::Strip;
 
 constexpr double kParkX = 0.45, kParkY = -428.6;
 double homeX(int k) { return k <= 5 ? (k - 1) * 104 : 1000 + (k - 6) * 104; }

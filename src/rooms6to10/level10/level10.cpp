@@ -23,7 +23,7 @@ constexpr int kPageMs = 500;  // from the clock's last stop to the level-complet
 
 level10::level10(plat::Platform& platform)
     : roomkit::Room(platform),
-      strip(*this, StripNames{"inventorybox1", "next_inv", "prev_inv", "nexthit", "prevhit"}, kItems, kStrip10) {
+      strip(*this, {"inventorybox1", "next_inv", "prev_inv", "nexthit", "prevhit"}, kItems, kStrip10) {
     // One script per view: 1 "bg1", k + 1 "zk".
     for (int f = 1; f <= 16; ++f) addFrameScript(f, [this, f] { viewScript(f); });
 }
@@ -110,7 +110,7 @@ void level10::fillnull() { strip.clearGlows(kItems); }
 void level10::selectfun(plat::Event& e) {
     auto* clip = e.currentTarget;
     int n = numberAfter(clip->name(), "obj").value_or(0);
-    Strip::Icon* held = strip.iconAt(n);
+    roomkit::Strip::Icon* held = strip.iconAt(n);
     if (!held) return;
     dummy = 0;
     fillnull();
@@ -124,7 +124,7 @@ void level10::removeItem(int n) { strip.remove({n}); }
 // --- use handlers: the held item stays held, matching or not; only its glow goes
 
 void level10::useOn(int item, int guard, bool gate, void (level10::*effect)()) {
-    const Strip::Icon* held = strip.iconAt(dummy);
+    const roomkit::Strip::Icon* held = strip.iconAt(dummy);
     if (!held) return;
     if (held->id == item && !b[guard] && gate) {
         b[guard] = true;

@@ -28,7 +28,7 @@ public:
     roomkit::BackStack back;
     int dummy = 0;                              // the held item's icon number, 0 when none is held
     std::weak_ptr<plat::DisplayObject> dummy1;  // the bucket's piece being dragged
-    Strip strip;
+    roomkit::Strip strip;
 
     // --- flags
     roomkit::Family<bool, kItems> temp;  // picked flags temp1..temp5

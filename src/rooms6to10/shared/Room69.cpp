@@ -21,7 +21,7 @@ constexpr double kSlideSeconds = 0.5;
 }  // namespace
 
 Room69::Room69(plat::Platform& platform, const RoomDef& def)
-    : roomkit::Room(platform), strip(*this, StripNames{}, def.items, kStrip69), def_(def) {
+    : roomkit::Room(platform), strip(*this, {}, def.items, kStrip69), def_(def) {
     for (auto name : def_.flags) flags_.emplace(name, false);
     for (int n = 1; n <= def_.picked; ++n) flags_.emplace(numbered("v", n), false);
     for (int n = 1; n <= 7; ++n) flags_.emplace(numbered("use", n), false);

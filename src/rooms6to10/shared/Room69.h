@@ -47,7 +47,7 @@ public:
     bool panelvar1 = false;
     int ggcout = 0;
     bool ggvar = false;
-    Strip strip;
+    roomkit::Strip strip;
 
     void startGame();
     void hitfun(plat::Event& e);
