@@ -41,7 +41,7 @@ void level1::openPanel(int item) {
     show("panelStop_mc");
     setOphide(true);
     hide("storagedevice." + numbered("obj", item));  // its slot stays taken
-    if (item == 15 || item == 9) move_inv();
+    if (item == 15 || item == 9) strip.move_inv();
     auto* panel = find(zp.panel);
     if (!panel) return;
     panel->setVisible(true);

@@ -72,7 +72,6 @@ public:
     void selectfun(plat::Event& e);
     void fillnull();
     void stobjfixed(bool matched);
-    void move_inv() { strip.move_inv(); }
     void movenext_inv(plat::Event& e);
     void moveprev_inv(plat::Event& e);
     // Takes item n out of the strip and closes the gap; nothing when it is not in the strip.
