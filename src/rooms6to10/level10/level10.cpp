@@ -60,10 +60,8 @@ void level10::moveprev_inv(plat::Event&) { strip.moveprev_inv(); }
 
 void level10::startfun() {
     if (ini) return;
-    show("nexthit");
-    show("prevhit");
-    if (auto* p = find("prev_inv")) p->setAlpha(kOffAlpha);
-    if (auto* n = find("next_inv")) n->setAlpha(kOffAlpha);
+    strip.nextArrow(false);
+    strip.prevArrow(false);
     auto* s = shell();
     setOphide(false);
     if (s) s->startClock(10);
