@@ -42,8 +42,8 @@ void Strip::glow(int n) const {
     if (auto* p = slotClip(i->refid)) p->setGlow(glowVarh);
 }
 
-void Strip::clearGlows(int count) const {
-    for (int n = 1; n <= count; ++n) {
+void Strip::clearGlows() const {
+    for (int n = 1; n <= items_; ++n) {
         if (auto* o = iconClip(n)) o->setGlow(std::nullopt);
         if (auto* p = slotClip(n)) p->setGlow(std::nullopt);
     }

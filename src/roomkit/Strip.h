@@ -117,8 +117,8 @@ public:
     void remove(const std::vector<int>& items);
     // The selection glow on icon n and on the slot it names.
     void glow(int n) const;
-    // No glow on the icons and the slots 1 to count.
-    void clearGlows(int count) const;
+    // No glow on the icons, nor on the slots 1 to items().
+    void clearGlows() const;
     void nextArrow(bool enabled, double disabledAlpha = 0);
     void prevArrow(bool enabled);
 

@@ -89,7 +89,7 @@ void level1::selectfun(plat::Event& e) {
     if (panelOf(n) != 0 && !panelvar1) openPanel(n);
 }
 
-void level1::fillnull() { strip.clearGlows(kItems); }
+void level1::fillnull() { strip.clearGlows(); }
 
 void level1::stobjfixed(bool matched) {
     dummy.reset();

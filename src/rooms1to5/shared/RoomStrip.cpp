@@ -54,7 +54,7 @@ void Room25::inventobjfun(plat::Event& e) {
     auto* o = e.currentTarget;
     int k = plat::numberAfter(o->name(), "obj").value_or(0);
     if (!strip.iconAt(k) || !inventory()) return;
-    strip.clearGlows(table_.items);
+    fillnull();
     strip.glow(k);
     dummyObjMc = o->weak();
     objvarfunc();
@@ -69,7 +69,7 @@ void Room25::objvarfunc() {
         if (!isZoomItem(k)) h[k] = false;
 }
 
-void Room25::fillnull() { strip.clearGlows(table_.items); }
+void Room25::fillnull() { strip.clearGlows(); }
 
 void Room25::moveinventory() {
     for (int k = 1; k <= 19; ++k) {

@@ -103,7 +103,7 @@ void level10::addfunction(plat::Event& e) {
     if (temp[2] && !tra1) bucketLock();
 }
 
-void level10::fillnull() { strip.clearGlows(kItems); }
+void level10::fillnull() { strip.clearGlows(); }
 
 void level10::selectfun(plat::Event& e) {
     auto* clip = e.currentTarget;

@@ -144,7 +144,7 @@ void Room69::writeCount() {
 
 // --- held item and zoom panels
 
-void Room69::fillnull() { strip.clearGlows(def_.items); }
+void Room69::fillnull() { strip.clearGlows(); }
 
 void Room69::selectfn(plat::Event& e) {
     fillnull();
