@@ -39,6 +39,10 @@ bool* Room25::flag(std::string_view name) {
     return nullptr;
 }
 
+void Room25::setFlag(const char* name) {
+    if (bool* f = name ? flag(name) : nullptr) *f = true;
+}
+
 bool Room25::flagOn(std::string_view names) {
     while (true) {
         auto plus = names.find('+');

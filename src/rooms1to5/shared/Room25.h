@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@ namespace rooms1to5 {
 
 // The strip of levels 2 to 5.
 extern const roomkit::StripRules kStrip25;
+// The timed step of levels 2 to 5: a prop's next frame, a use's later frame, a place's check.
+inline constexpr int64_t kStep25Ms = 300;
 
 // The room of levels 2 to 5: a timeline whose frames are its views ("pg1", "s1".., "end"), run
 // by its room's tables. Hot spots lead from view to view, a back stack leads back, a strip of
@@ -51,6 +54,8 @@ public:
     // True while every flag of a '+'-joined list of names holds, or is false for a name after '!'
     // (an unknown name never holds).
     bool flagOn(std::string_view names);
+    // Sets the flag of that name; nothing for none (null) or a name this room has not.
+    void setFlag(const char* name);
     // True while item k sits in the strip.
     bool inStrip(int k) const { return strip.holds(k); }
     // Removes every item whose removal request is set.

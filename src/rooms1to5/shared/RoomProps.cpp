@@ -8,18 +8,12 @@ namespace rooms1to5 {
 
 namespace {
 
-constexpr int64_t kStep25Ms = 300;
-
-void setFlag(Room25& r, const char* name) {
-    if (bool* f = name ? r.flag(name) : nullptr) *f = true;
-}
-
 // The room's part of an animation step whose prop left the display before it fell due: the
 // steps go on, so that the last one still shows the back button and sets the flag.
 void settle(Room25& r, const Prop25Script& s, int frame) {
     if (frame == s.itemFrame) {
         r.show("back_btn");
-        setFlag(r, s.flag);
+        r.setFlag(s.flag);
         return;
     }
     r.laterWhileRoom(kStep25Ms, [&r, sp = &s, frame] { settle(r, *sp, frame + 1); });
@@ -45,7 +39,7 @@ void Prop25::enter(int frame) {
         case Prop25Script::Animation:
             // The step into the last frame brings the back button back before the flag is set.
             r->show("back_btn");
-            setFlag(*r, s.flag);
+            r->setFlag(s.flag);
             [[fallthrough]];
         case Prop25Script::Holder:
             for (const auto& p : s.picks) show(p, true);

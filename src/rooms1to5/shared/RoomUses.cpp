@@ -6,17 +6,6 @@
 
 namespace rooms1to5 {
 
-namespace {
-
-constexpr int64_t kStep25Ms = 300;
-
-void setFlag(Room25& r, const char* name) {
-    if (!name) return;
-    if (bool* f = r.flag(name)) *f = true;
-}
-
-}  // namespace
-
 void Room25::useTarget(const UseRow& row) {
     if (row.item > 0) {
         if (!takeHeld(row.item)) return;
@@ -26,12 +15,12 @@ void Room25::useTarget(const UseRow& row) {
     }
     // A click-once target without a delayed step is marked before its clip moves, so that the
     // clip's frame script already finds it open.
-    if (row.item == 0 && row.later == 0) setFlag(*this, row.flag);
+    if (row.item == 0 && row.later == 0) setFlag(row.flag);
     if (row.hidesBack) hide("back_btn");
     go(row.clip, row.now);
     if (row.later > 0) {
         laterWhileRoom(kStep25Ms, [&r = *this, row = &row] {
-            setFlag(r, row->flag);
+            r.setFlag(row->flag);
             if (auto* t = r.findAs<plat::Timeline>(row->clip))
                 t->gotoAndStop(row->later);
             else if (row->endIfGone)
@@ -46,7 +35,7 @@ void Room25::placePress(const PlaceSet& set, plat::Event& e) {
     int k = plat::numberAfter(e.currentTarget->name(), "s").value_or(0);
     for (const auto& p : set.places) {
         if (p.number != k || flagOn(p.flag) || !takeHeld(p.item)) continue;
-        setFlag(*this, p.flag);
+        setFlag(p.flag);
         if (set.filledFrame == kOpaque)
             e.currentTarget->setAlpha(1);
         else if (auto* t = dynamic_cast<plat::Timeline*>(e.currentTarget))

@@ -65,8 +65,7 @@ void Room25::closeView(const ViewRow& row) {
     if (row.back) back.push(row.back);
     pgappFunc(row.label);
     hook(find("back_btn"), EventType::Click, "back_fun", &Room25::back_fun);
-    if (row.sets)
-        if (bool* f = flag(row.sets)) *f = true;
+    setFlag(row.sets);
     for (int k : row.spots) hook(plat::numbered("hits", k), "zoomshot2");
     for (const auto& hk : row.hooks) hook(hk.path, hk.handler);
     restore(row.restores);
